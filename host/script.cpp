@@ -444,6 +444,11 @@ int run_script_text(const std::string& text, const std::string& file, PanelHost&
                 err << where << failed << "\n";
                 ++failures;
             }
+            // What module code did wrong while this line ran fails the script too.
+            for (const std::string& fault : host.take_faults()) {
+                err << where << fault << "\n";
+                ++failures;
+            }
         } catch (const ScriptError& e) {
             err << where << e.what() << "\n";
             return 2;

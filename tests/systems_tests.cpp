@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "host/systems.h"
-#include "host/tokens.h"
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/radios.h"
+#include "framework/numbers/simulator.h"
 
 using namespace panel;
+using namespace sim;
 
 namespace {
 
@@ -35,10 +38,10 @@ TEST(Tuning, StepsAndWrapsLikeARealRadio) {
         const KeyEventInfo* info = find_key_event(c.event);
         ASSERT_NE(info, nullptr) << c.event;
         Variables vars;
-        uint32_t token = c.event == kEventCom2FractInc ? kTokenCom2Frequency
-                         : c.event == kEventNav2WholeDec ? kTokenNav2Frequency
-                         : (c.event >= kEventNav1WholeDec && c.event <= kEventNav1FractInc) ? kTokenNav1Frequency
-                                                                                            : kTokenCom1Frequency;
+        uint32_t token = c.event == kEventCom2FractInc ? kVarCom2Frequency
+                         : c.event == kEventNav2WholeDec ? kVarNav2Frequency
+                         : (c.event >= kEventNav1WholeDec && c.event <= kEventNav1FractInc) ? kVarNav1Frequency
+                                                                                            : kVarCom1Frequency;
         vars.set(token, c.before);
         EXPECT_TRUE(apply_key_event(vars, c.event, 0));
         EXPECT_EQ(vars.get_integer(token), c.after)
@@ -69,24 +72,24 @@ TEST(Systems, StackEventsStepAndWrap) {
         uint32_t token;
         double before, after;
     } cases[] = {
-        {kEventTransponderUnitsInc, kTokenTransponderCode, 0x1207, 0x1200},      // octal digits: 7 wraps to 0
-        {kEventTransponderThousandsInc, kTokenTransponderCode, 0x7000, 0x0000},
-        {kEventTransponderTensInc, kTokenTransponderCode, 0x1234, 0x1244},
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x0350, 0x0450},
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x0950, 0x1050},              // carries into the thousands
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x1750, 0x0150},              // 1799 kHz is the top of the band
-        {kEventAdfTensInc, kTokenAdfFrequency, 0x0390, 0x0300},
-        {kEventAdfUnitsInc, kTokenAdfFrequency, 0x0359, 0x0350},
-        {kEventAdfTenthsInc, kTokenAdfTenths, 9, 0},
-        {kEventApAltitudeInc, kTokenApAltitude, 3000, 3100},
-        {kEventApAltitudeDec, kTokenApAltitude, 0, 0},
-        {kEventApVerticalSpeedDec, kTokenApVerticalSpeed, -900, -1000},
-        {kEventApVerticalSpeedInc, kTokenApVerticalSpeed, 9900, 9900},
-        {kEventHeadingBugDec, kTokenHeadingBug, 0, 359},
-        {kEventHeadingBugInc, kTokenHeadingBug, 359, 0},
-        {kEventApMaster, kTokenApMaster, 0, 1},
-        {kEventApHeadingHold, kTokenApHeadingHold, 1, 0},
-        {kEventAudioMarker, kTokenAudioMarker, 1, 0},
+        {kEventTransponderUnitsInc, kVarTransponderCode, 0x1207, 0x1200},      // octal digits: 7 wraps to 0
+        {kEventTransponderThousandsInc, kVarTransponderCode, 0x7000, 0x0000},
+        {kEventTransponderTensInc, kVarTransponderCode, 0x1234, 0x1244},
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x0350, 0x0450},
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x0950, 0x1050},              // carries into the thousands
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x1750, 0x0150},              // 1799 kHz is the top of the band
+        {kEventAdfTensInc, kVarAdfFrequency, 0x0390, 0x0300},
+        {kEventAdfUnitsInc, kVarAdfFrequency, 0x0359, 0x0350},
+        {kEventAdfTenthsInc, kVarAdfTenths, 9, 0},
+        {kEventApAltitudeInc, kVarApAltitude, 3000, 3100},
+        {kEventApAltitudeDec, kVarApAltitude, 0, 0},
+        {kEventApVerticalSpeedDec, kVarApVerticalSpeed, -900, -1000},
+        {kEventApVerticalSpeedInc, kVarApVerticalSpeed, 9900, 9900},
+        {kEventHeadingBugDec, kVarHeadingBug, 0, 359},
+        {kEventHeadingBugInc, kVarHeadingBug, 359, 0},
+        {kEventApMaster, kVarApMaster, 0, 1},
+        {kEventApHeadingHold, kVarApHeadingHold, 1, 0},
+        {kEventAudioMarker, kVarAudioMarker, 1, 0},
     };
     for (const Case& c : cases) {
         Variables vars;
