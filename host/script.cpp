@@ -110,7 +110,10 @@ template <typename T, typename F>
 std::string join(const std::vector<T>& items, F text) {
     if (items.empty()) return "none";
     std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : " ") + text(item);
+    for (const auto& item : items) {
+        if (!out.empty()) out += ' ';
+        out += text(item);
+    }
     return out;
 }
 

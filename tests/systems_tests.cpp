@@ -1,10 +1,12 @@
 // The systems model: radio tuning in binary-coded decimal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/systems.h"
+#include "host/systems/system.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
@@ -103,6 +105,28 @@ TEST(Frequencies, ConvertBetweenDigitsAndHundredths) {
     EXPECT_EQ(bcd_frequency_to_hundredths(0x2345), 12345);
     EXPECT_EQ(hundredths_to_bcd_frequency(12345), 0x2345);
     EXPECT_EQ(hundredths_to_bcd_frequency(10800), 0x0800);
+}
+
+// Every system lives in a file of its own; together they must give each
+// variable and each event exactly one row, or one system's row would hide
+// another's without a word.
+TEST(Systems, EachVariableAndEventHasOneRowAcrossAllSystems) {
+    std::map<uint32_t, std::string> tokens, events;
+    for (const System& system : all_systems()) {
+        for (const VariableInfo& v : system.variables) {
+            auto [it, fresh] = tokens.emplace(v.token, system.name);
+            EXPECT_TRUE(fresh) << "variable " << v.token << " is listed by " << it->second << " and " << system.name;
+            EXPECT_NE(std::string(v.name), "") << "variable " << v.token;
+        }
+        for (const KeyEventInfo& e : system.events) {
+            auto [it, fresh] = events.emplace(e.id, system.name);
+            EXPECT_TRUE(fresh) << "event " << e.id << " is listed by " << it->second << " and " << system.name;
+            EXPECT_NE(e.apply, nullptr) << "event " << e.id << " has no effect";
+        }
+    }
+    EXPECT_EQ(tokens.size(), variable_catalogue().size());
+    EXPECT_EQ(events.size(), key_event_table().size());
+    EXPECT_EQ(tokens.count(kVarTicks), 1u);
 }
 
 }  // namespace
