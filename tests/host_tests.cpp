@@ -86,9 +86,9 @@ TEST(Mouse, CursorAndHelpOverTheRadio) {
         int32_t cursor;
         uint32_t help;
     } cases[] = {
-        {170, 130, 1, 42768},  // COM knob, whole megahertz up: the knob's help text
-        {100, 130, 2, 42768},  // COM knob, whole megahertz down
-        {345, 100, 2, 42772},  // NAV knob, whole megahertz down
+        {170, 130, 1, kHelpCom1Knob},  // COM knob, whole megahertz up: the knob's help text
+        {100, 130, 2, kHelpCom1Knob},  // COM knob, whole megahertz down
+        {345, 100, 2, kHelpNav1Knob},  // NAV knob, whole megahertz down
         {300, 20, -1, 0},      // bare face
         {60, 190, 2, 0},       // VOL/OFF knob, OFF half
     };
