@@ -2,14 +2,10 @@
 // is seen through, the lit reply lamp, and the mode knob at each of its five
 // positions.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the records in transponder.cpp:
-//   mode knob icon   (10, 15) 50x50: left of x 30 turns it down, right of it up,
-//                    so the knob is centred on x 30
-//   reply lamp icon  (79, 22) 25x15
-//   code drums       (130, 14), (188, 14), (246, 14), (304, 14): each the strip
-//                    seen through an 11x19 window
-//   code knobs       under the areas (120, 30) 24x24, and 58 px apart from there
+// Everything is laid out in face pixels from layout_transponder.h, the
+// geometry the transponder's drums, lamp, knob icon and mouse areas use too.
+// The mode knob is centred on the line between the down and up halves of its
+// mouse area; each code knob sits inside its area, under its drum.
 //
 // The face is drawn at the same physical width as the COM/NAV radio's 600 px
 // face, so its parts are the radio's sizes times kScale; text stays a
@@ -30,6 +26,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_transponder.h"
 
 namespace {
 
@@ -37,8 +34,10 @@ using art::Align;
 using art::Canvas;
 using art::Rect;
 
-constexpr int kFaceWidth = 352;
-constexpr int kFaceHeight = 90;
+namespace layout = radios::transponder_layout;
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
 // Faceplate inside its frame, as on the COM/NAV radio.
@@ -51,13 +50,13 @@ constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 constexpr double kLegendSize = 6.2;
 
 // ---------------------------------------------------------------------------
-// The mode knob: its icon at (10,15), the knob centred on the line between
-// the down and up halves of its mouse area.
+// The mode knob: drawn in its own box, placed on the face where the icon
+// sits, centred on the line between the down and up halves of its mouse area.
 
-constexpr double kModeBoxX = 10;
-constexpr double kModeBoxY = 15;
-constexpr double kModeCx = 20;  // within its box
-constexpr double kModeCy = 25;
+constexpr double kModeBoxX = layout::kModeKnob.x;
+constexpr double kModeBoxY = layout::kModeKnob.y;
+constexpr double kModeCx = layout::kModeKnobX - layout::kModeKnob.x;  // within its box
+constexpr double kModeCy = layout::kModeKnobSize.height / 2.0;
 constexpr double kModeRadius = 16.5;
 constexpr int kModeRidges = 26;
 struct ModePosition {
@@ -72,24 +71,34 @@ constexpr double kModeTickTo = kModeRadius + 5.5;
 // ---------------------------------------------------------------------------
 // The reply lamp: a small annunciator whose lit glass is the icon.
 
-constexpr Rect kLamp{79, 22, 25, 15};
+constexpr Rect kLamp{layout::kReplyLamp.x, layout::kReplyLamp.y, layout::kReplyLampSize.width,
+                     layout::kReplyLampSize.height};
 constexpr double kLampLegendSize = 5.0;
 
 // ---------------------------------------------------------------------------
 // The code drums and their knobs.
 
-constexpr double kDrumX[4] = {130, 188, 246, 304};
-constexpr double kDrumY = 14;
-constexpr int kDrumWidth = 11;
-constexpr int kDrumHeight = 19;    // the window
-constexpr int kStripHeight = 180;  // ten digits
+constexpr int kDrumWidth = layout::kDrumWindow.width;
+constexpr int kDrumHeight = layout::kDrumWindow.height;  // the window
+constexpr int kStripHeight = layout::kDrumStrip.height;  // ten digits
 constexpr double kDrumPitch = (kStripHeight - kDrumHeight) / 9.0;
 constexpr double kDrumBezel = 3.0;
 
-constexpr double kCodeAreaX[4] = {120, 178, 236, 294};
 constexpr double kCodeKnobDx = 14;  // from the area's left end: under its drum, inside the area
 constexpr double kCodeKnobY = 44;
 constexpr double kCodeKnobRadius = 8;
+
+// Every knob lies whole inside its area, with its centre under its drum.
+constexpr bool knob_fits(const MOUSE_BOX& area, const PIXPOINT& drum) {
+    const double cx = area.x + kCodeKnobDx;
+    return cx - kCodeKnobRadius >= area.x && cx + kCodeKnobRadius <= area.x + area.width &&
+           kCodeKnobY - kCodeKnobRadius >= area.y && kCodeKnobY + kCodeKnobRadius <= area.y + area.height &&
+           cx >= drum.x && cx <= drum.x + kDrumWidth;
+}
+static_assert(knob_fits(layout::kCodeKnobs[0], layout::kDrums[0]) &&
+              knob_fits(layout::kCodeKnobs[1], layout::kDrums[1]) &&
+              knob_fits(layout::kCodeKnobs[2], layout::kDrums[2]) &&
+              knob_fits(layout::kCodeKnobs[3], layout::kDrums[3]));
 
 // The bracket under the knobs that names them.
 constexpr double kBracketY = 60;
@@ -170,13 +179,14 @@ void draw_lamp(Canvas& canvas, double x, double y, bool lit) {
     art::annunciator(canvas, {x, y, kLamp.w, kLamp.h}, "REPLY", kLampLegendSize, art::LampColour::kAmber, lit);
 }
 
-void draw_drum_place(Canvas& canvas, double x) {
+void draw_drum_place(Canvas& canvas, const PIXPOINT& drum) {
+    const double x = drum.x, y = drum.y;
     // A raised black bezel round the window, the drum behind it (the strip
     // covers it; it shows blank when a failure takes the drum away).
-    const Rect window{x, kDrumY, kDrumWidth, kDrumHeight};
+    const Rect window{x, y, kDrumWidth, kDrumHeight};
     art::panel_face(canvas, art::inset(window, -kDrumBezel), {{36, 36, 38}, {24, 24, 26}, 2.0, 1.2, 0.22, 0.6, 0, 1});
     drum_cell(canvas.cr(), window.x, window.y, window.w, window.h);
-    drum_window_rim(canvas, static_cast<int>(x), static_cast<int>(kDrumY));
+    drum_window_rim(canvas, drum.x, drum.y);
 }
 
 void draw_code_knob(Canvas& canvas, double area_x) {
@@ -186,7 +196,7 @@ void draw_code_knob(Canvas& canvas, double area_x) {
 // A thin engraved line with its ends turned up under the code knobs, "CODE"
 // in a gap at its middle.
 void draw_code_bracket(Canvas& canvas) {
-    const double left = kCodeAreaX[0] + 4, right = kCodeAreaX[3] + 26, mid = (left + right) / 2;
+    const double left = layout::kCodeKnobs[0].x + 4, right = layout::kCodeKnobs[3].x + 26, mid = (left + right) / 2;
     const double gap = art::label_width(canvas, "CODE", kLegendSize, kLegend) / 2 + 4;
     cairo_t* cr = canvas.cr();
     for (const double sign : {-1.0, 1.0}) {
@@ -216,8 +226,8 @@ void draw_face(Canvas& canvas) {
 
     draw_lamp(canvas, kLamp.x, kLamp.y, false);
 
-    for (const double x : kDrumX) draw_drum_place(canvas, x);
-    for (const double x : kCodeAreaX) draw_code_knob(canvas, x);
+    for (const PIXPOINT& drum : layout::kDrums) draw_drum_place(canvas, drum);
+    for (const MOUSE_BOX& area : layout::kCodeKnobs) draw_code_knob(canvas, area.x);
     draw_code_bracket(canvas);
 
     radios::draw_maker_mark(canvas, 150, kBottomLine, kScale * 1.15, "NT 76");
@@ -254,10 +264,11 @@ constexpr bool declared_as(uint32_t id, int width, int height) {
 }
 
 static_assert(declared_as(radios::kBmpTransponderFace, kFaceWidth, kFaceHeight));
-static_assert(declared_as(radios::kBmpCodeDrumStrip, kDrumWidth, kStripHeight));
+static_assert(declared_as(radios::kBmpCodeDrumStrip, layout::kDrumStrip.width, kStripHeight));
 static_assert(declared_as(radios::kBmpCodeDrumWindow, kDrumWidth, kDrumHeight));
 static_assert(declared_as(radios::kBmpReplyLamp, static_cast<int>(kLamp.w), static_cast<int>(kLamp.h)));
-static_assert(declared_as(radios::kBmpModeKnobOff, 50, 50) && declared_as(radios::kBmpModeKnobTst, 50, 50));
+static_assert(declared_as(radios::kBmpModeKnobOff, layout::kModeKnobSize.width, layout::kModeKnobSize.height) &&
+              declared_as(radios::kBmpModeKnobTst, layout::kModeKnobSize.width, layout::kModeKnobSize.height));
 
 constexpr art::Drawing kDrawings[] = {
     {radios::kBmpTransponderFace, draw_face},    {radios::kBmpCodeDrumStrip, draw_drum_strip},

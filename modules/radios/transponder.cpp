@@ -8,6 +8,7 @@
 // ticks.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_transponder.h"
 #include "modules/radios/radio.h"
 #include "framework/ticks.h"
 
@@ -101,6 +102,8 @@ int32_t GAUGE_CALL mode_up(int32_t, int32_t, uint32_t) {
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace transponder_layout;
+
 constexpr FAILURE_RECORD transponder_failures[] = {
     {kFailAvionics, 1, 0}, {kFailTransponder, 0, 0}, {0, 0, 0}};
 
@@ -127,18 +130,18 @@ constexpr MOUSERECT code_knob(MOUSE_BOX box, uint32_t event_id) {
 // The drums hang in a chain from the face, units first, each the next one's
 // parent; the lamp and the mode knob follow them on the face.
 
-ELEMENT_MOVING_IMAGE thousands_drum = code_drum({130, 14}, transponder_failures, thousands_digit, nullptr);
+ELEMENT_MOVING_IMAGE thousands_drum = code_drum(kDrums[kThousands], transponder_failures, thousands_digit, nullptr);
 ELEMENT_HEADER* hundreds_drum_children[] = {&thousands_drum.header, nullptr};
-ELEMENT_MOVING_IMAGE hundreds_drum = code_drum({188, 14}, transponder_failures, hundreds_digit,
+ELEMENT_MOVING_IMAGE hundreds_drum = code_drum(kDrums[kHundreds], transponder_failures, hundreds_digit,
                                                hundreds_drum_children);
 ELEMENT_HEADER* tens_drum_children[] = {&hundreds_drum.header, nullptr};
-ELEMENT_MOVING_IMAGE tens_drum = code_drum({246, 14}, transponder_failures, tens_digit, tens_drum_children);
+ELEMENT_MOVING_IMAGE tens_drum = code_drum(kDrums[kTens], transponder_failures, tens_digit, tens_drum_children);
 ELEMENT_HEADER* units_drum_children[] = {&tens_drum.header, nullptr};
-ELEMENT_MOVING_IMAGE units_drum = code_drum({304, 14}, nullptr, units_digit, units_drum_children);
+ELEMENT_MOVING_IMAGE units_drum = code_drum(kDrums[kUnits], nullptr, units_digit, units_drum_children);
 
 ELEMENT_ICON reply_lamp_icon =
-    icon(&transponder_gauge, kBmpReplyLamp, 1, {79, 22}, 0x7, transponder_failures, 0, reply_lamp);
-ELEMENT_ICON mode_knob_icon = icon(&transponder_gauge, kBmpModeKnobOff, 5, {10, 15}, 0x3, nullptr, 0, mode_knob);
+    icon(&transponder_gauge, kBmpReplyLamp, 1, kReplyLamp, 0x7, transponder_failures, 0, reply_lamp);
+ELEMENT_ICON mode_knob_icon = icon(&transponder_gauge, kBmpModeKnobOff, 5, kModeKnob, 0x3, nullptr, 0, mode_knob);
 
 ELEMENT_HEADER* face_children[] = {&units_drum.header, &reply_lamp_icon.header, &mode_knob_icon.header, nullptr};
 ELEMENT_STATIC_IMAGE face = static_image(&transponder_gauge, kBmpTransponderFace, {0, 0}, 0x3, face_children);
@@ -146,12 +149,12 @@ ELEMENT_HEADER* elements[] = {&face.header, nullptr};
 
 MOUSERECT mouse[] = {
     mouse_parent({0, 0, 0, 0}, kHelpTransponder),
-    mouse_handler({10, 15, 20, 50}, kCursorDown, kClick, mode_down),
-    mouse_handler({30, 15, 30, 50}, kCursorUp, kClick, mode_up),
-    code_knob({120, 30, 24, 24}, kEventTransponderThousandsInc),
-    code_knob({178, 30, 24, 24}, kEventTransponderHundredsInc),
-    code_knob({236, 30, 24, 24}, kEventTransponderTensInc),
-    code_knob({294, 30, 24, 24}, kEventTransponderUnitsInc),
+    mouse_handler(kModeDown, kCursorDown, kClick, mode_down),
+    mouse_handler(kModeUp, kCursorUp, kClick, mode_up),
+    code_knob(kCodeKnobs[kThousands], kEventTransponderThousandsInc),
+    code_knob(kCodeKnobs[kHundreds], kEventTransponderHundredsInc),
+    code_knob(kCodeKnobs[kTens], kEventTransponderTensInc),
+    code_knob(kCodeKnobs[kUnits], kEventTransponderUnitsInc),
     mouse_end_parent(),
     mouse_end(),
 };
