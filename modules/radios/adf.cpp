@@ -6,6 +6,7 @@
 // is at OFF the window is blank.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_adf.h"
 #include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
@@ -49,6 +50,8 @@ int32_t GAUGE_CALL power_on(int32_t, int32_t, uint32_t) {
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace adf_layout;
+
 constexpr FAILURE_RECORD adf_failures[] = {
     {kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {kFailAdf, 0, 0}, {0, 0, 0}};
 
@@ -65,9 +68,10 @@ constexpr MOUSERECT digit_area(MOUSE_BOX box, int32_t cursor, uint32_t event_id)
 // ===========================================================================
 // "RadioAdf"
 
-ELEMENT_ICON power_knob = icon(&adf_gauge, kBmpAdfKnobOff, 2, {350, 59}, 0x4001, nullptr, 0, power_icon);
+ELEMENT_ICON power_knob = icon(&adf_gauge, kBmpAdfKnobOff, 2, kPowerKnob, 0x4001, nullptr, 0, power_icon);
 ELEMENT_STRING frequency_window = display_string(
-    &adf_gauge, {.position = {160, 13}, .size = {96, 40}, .image_flags = 0x7, .failures = adf_failures,
+    &adf_gauge, {.position = {kFrequencyText.x, kFrequencyText.y},
+                 .size = {kFrequencyText.width, kFrequencyText.height}, .image_flags = 0x7, .failures = adf_failures,
                  .tokens = {kVarAdfFrequency, kVarAdfTenths, kVarAdfExtended}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 6, .highlights = adf_highlights, .callback = frequency_text});
 
@@ -75,17 +79,15 @@ ELEMENT_HEADER* face_children[] = {&power_knob.header, &frequency_window.header,
 ELEMENT_STATIC_IMAGE face = static_image(&adf_gauge, kBmpAdfFace, {0, 0}, 0x1, face_children);
 ELEMENT_HEADER* elements[] = {&face.header, nullptr};
 
-// The window's parent starts at the string's own position: its areas cover
-// the second, third, fourth and sixth 16-pixel column of the text box.
 MOUSERECT mouse[] = {
     mouse_parent({0, 0, 0, 0}, 0),
-    mouse_handler({350, 59, 20, 50}, kCursorDown, kClick, power_off),
-    mouse_handler({380, 59, 50, 50}, kCursorUp, kClick, power_on),
-    mouse_parent({160, 13, 200, 100}, kHelpAdfFrequency),
-    digit_area({16, 0, 15, 44}, kCursorUp, kEventAdfHundredsInc),
-    digit_area({32, 0, 15, 44}, kCursorUp, kEventAdfTensInc),
-    digit_area({48, 0, 15, 44}, kCursorUp, kEventAdfUnitsInc),
-    digit_area({80, 0, 15, 44}, kCursorHand, kEventAdfTenthsInc),
+    mouse_handler(kPowerOff, kCursorDown, kClick, power_off),
+    mouse_handler(kPowerOn, kCursorUp, kClick, power_on),
+    mouse_parent(kDigits, kHelpAdfFrequency),
+    digit_area(kHundredsUp, kCursorUp, kEventAdfHundredsInc),
+    digit_area(kTensUp, kCursorUp, kEventAdfTensInc),
+    digit_area(kUnitsUp, kCursorUp, kEventAdfUnitsInc),
+    digit_area(kTenthsUp, kCursorHand, kEventAdfTenthsInc),
     mouse_end_parent(),
     mouse_end_parent(),
     mouse_end(),

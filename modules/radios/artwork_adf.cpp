@@ -1,12 +1,10 @@
 // The ADF receiver's artwork: its control head and the OFF/VOL knob at OFF
 // and at VOL.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the records in adf.cpp:
-//   frequency text box  (160, 13) 96x40; the digit areas over it reach from
-//                        x 176 to 255 and down to y 57
-//   OFF/VOL knob icon   (350, 59) 80x50: x 350..369 turns it OFF, 380..429 on,
-//                        so the knob is centred on x 375
+// Everything is laid out in face pixels from layout_adf.h, the geometry the
+// receiver's text box, knob icon and mouse areas use too. The OFF/VOL knob is
+// centred on the gap between its OFF and VOL areas, so a click on its left
+// side turns it off and on its right side on.
 // The face is drawn at the same physical width as the COM/NAV radio's 600 px
 // face, so its parts are the radio's sizes times kScale.
 #include <iterator>
@@ -18,6 +16,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_adf.h"
 
 namespace {
 
@@ -25,8 +24,12 @@ using art::Align;
 using art::Canvas;
 using art::Rect;
 
-constexpr int kFaceWidth = 500;
-constexpr int kFaceHeight = 111;
+namespace layout = radios::adf_layout;
+
+constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
 // Faceplate inside its frame, as on the COM/NAV radio.
@@ -37,17 +40,18 @@ constexpr double kScrewTurns[4] = {-30.0, 44.0, 8.0, 63.0};
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 
-// The frequency display: dark glass behind the text box, deep enough for
-// the digit areas, in a raised black bezel.
-constexpr Rect kFrequencyText{160, 13, 96, 40};
-constexpr Rect kGlass{kFrequencyText.x - 6, kFrequencyText.y - 4, kFrequencyText.w + 12, 48};
+// The frequency display: dark glass behind the text box, down to the bottom
+// of the digit areas, in a raised black bezel.
+constexpr Rect kFrequencyText = rect(layout::kFrequencyText);
+constexpr double kGlassTop = kFrequencyText.y - 4;
+constexpr Rect kGlass{kFrequencyText.x - 6, kGlassTop, kFrequencyText.w + 12, layout::kDigitsBottom - kGlassTop};
 constexpr double kGlassBezel = 3.0;
 
-// The OFF/VOL knob, drawn in an 80x50 box at (350,59) on the face.
-constexpr double kPowerBoxX = 350;
-constexpr double kPowerBoxY = 59;
-constexpr double kPowerCx = 25;  // within its box
-constexpr double kPowerCy = 25;
+// The OFF/VOL knob: drawn in its own box, placed on the face where the icon sits.
+constexpr double kPowerBoxX = layout::kPowerKnob.x;
+constexpr double kPowerBoxY = layout::kPowerKnob.y;
+constexpr double kPowerCx = layout::kPowerKnobX - layout::kPowerKnob.x;  // within its box
+constexpr double kPowerCy = layout::kPowerKnobSize.height / 2.0;
 constexpr double kPowerRadius = 19;
 constexpr int kPowerRidges = 28;
 constexpr double kPowerOffAngle = -45.0;
@@ -121,7 +125,8 @@ constexpr bool declared_as(uint32_t id, int width, int height) {
 }
 
 static_assert(declared_as(radios::kBmpAdfFace, kFaceWidth, kFaceHeight));
-static_assert(declared_as(radios::kBmpAdfKnobOff, 80, 50) && declared_as(radios::kBmpAdfKnobOn, 80, 50));
+static_assert(declared_as(radios::kBmpAdfKnobOff, layout::kPowerKnobSize.width, layout::kPowerKnobSize.height) &&
+              declared_as(radios::kBmpAdfKnobOn, layout::kPowerKnobSize.width, layout::kPowerKnobSize.height));
 
 constexpr art::Drawing kDrawings[] = {
     {radios::kBmpAdfFace, draw_face},
@@ -129,8 +134,10 @@ constexpr art::Drawing kDrawings[] = {
     {radios::kBmpAdfKnobOn, draw_knob_on},
 };
 
-// The digit areas reach 44 px down from the text box's top: the glass covers them.
-static_assert(kGlass.y <= kFrequencyText.y && kGlass.y + kGlass.h >= kFrequencyText.y + 44);
+// The glass lies behind the whole text box and every digit area.
+static_assert(kGlass.y <= kFrequencyText.y && kGlass.y + kGlass.h >= kFrequencyText.y + kFrequencyText.h);
+static_assert(kGlass.x <= layout::kDigits.x + layout::kHundredsUp.x &&
+              kGlass.x + kGlass.w >= layout::kDigits.x + layout::kTenthsUp.x + layout::kTenthsUp.width);
 
 }  // namespace
 
