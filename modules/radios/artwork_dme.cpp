@@ -1,12 +1,8 @@
 // The DME's artwork: its face, the power switch off and on, and the R1/R2
 // receiver selector at either receiver.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the records in dme.cpp:
-//   ground speed text box  (10, 25) 126x35
-//   distance text box      (160, 25) 144x35
-//   power switch icon      (285, 78) 50x30: x 290..309 switches it off, 315..334 on
-//   selector icon          (389, 42) 27x40, inside its click area (366, 30) 50x60
+// Everything is laid out in face pixels from layout_dme.h, the geometry the
+// DME's text boxes, switch icons and mouse areas use too.
 // The face is drawn at the same physical width as the COM/NAV radio's 600 px
 // face, so its parts are the radio's sizes times kScale.
 //
@@ -26,6 +22,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_dme.h"
 
 namespace {
 
@@ -33,8 +30,12 @@ using art::Align;
 using art::Canvas;
 using art::Rect;
 
-constexpr int kFaceWidth = 495;
-constexpr int kFaceHeight = 110;
+namespace layout = radios::dme_layout;
+
+constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
 // Faceplate inside its frame, as on the COM/NAV radio.
@@ -48,8 +49,8 @@ constexpr double kLegendSize = 7.5;
 
 // The readouts: one dark glass behind both text boxes, with a divider
 // between ground speed and distance.
-constexpr Rect kSpeedText{10, 25, 126, 35};
-constexpr Rect kDistanceText{160, 25, 144, 35};
+constexpr Rect kSpeedText = rect(layout::kSpeedText);
+constexpr Rect kDistanceText = rect(layout::kDistanceText);
 constexpr double kGlassMarginX = 4.0;
 constexpr double kGlassMarginY = 4.0;
 constexpr double kGlassBezel = 2.5;
@@ -61,20 +62,23 @@ constexpr double kLeverLength = 2.3;  // in nut radii, as seen from the front
 constexpr double kLeverTilt = 40;     // degrees from pointing at the pilot
 constexpr art::FaceStyle kPlate{{40, 40, 42}, {27, 27, 29}, 1.5, 1.2, 0.22, 0.55, 0.0, 1.0};
 
-// The power switch: thrown left it is OFF, right it is on.
-constexpr double kPowerBoxX = 285;
-constexpr double kPowerBoxY = 78;
+// The power switch: thrown left it is OFF, right it is on. Its nut sits in
+// the middle of its plate, between the OFF and ON areas.
+constexpr double kPowerBoxX = layout::kPowerSwitch.x;
+constexpr double kPowerBoxY = layout::kPowerSwitch.y;
 constexpr Rect kPowerPlate{5, 3, 44, 23};  // within the icon
-constexpr double kPowerNutX = 27;
-constexpr double kPowerNutY = 14.5;
+constexpr double kPowerNutX = kPowerPlate.x + kPowerPlate.w / 2;
+constexpr double kPowerNutY = kPowerPlate.y + kPowerPlate.h / 2;
 constexpr double kPowerNutRadius = 6.5;
+static_assert(layout::kPowerOff.x + layout::kPowerOff.width <= kPowerBoxX + kPowerNutX &&
+              kPowerBoxX + kPowerNutX <= layout::kPowerOn.x);
 
-// The receiver selector: up R1, down R2.
-constexpr double kSelectorBoxX = 389;
-constexpr double kSelectorBoxY = 42;
+// The receiver selector: up R1, down R2; its nut in the middle of its plate.
+constexpr double kSelectorBoxX = layout::kSelector.x;
+constexpr double kSelectorBoxY = layout::kSelector.y;
 constexpr Rect kSelectorPlate{1, 1, 25, 38};
-constexpr double kSelectorNutX = 13.5;
-constexpr double kSelectorNutY = 20;
+constexpr double kSelectorNutX = kSelectorPlate.x + kSelectorPlate.w / 2;
+constexpr double kSelectorNutY = kSelectorPlate.y + kSelectorPlate.h / 2;
 constexpr double kSelectorNutRadius = 6.5;
 
 constexpr double kBottomLine = kFaceHeight - 22 * kScale;
@@ -246,12 +250,17 @@ constexpr bool declared_as(uint32_t id, int width, int height) {
 }
 
 static_assert(declared_as(radios::kBmpDmeFace, kFaceWidth, kFaceHeight));
-static_assert(declared_as(radios::kBmpDmePowerOff, 50, 30) && declared_as(radios::kBmpDmePowerOn, 50, 30));
-static_assert(declared_as(radios::kBmpDmeSelectorR1, 27, 40) && declared_as(radios::kBmpDmeSelectorR2, 27, 40));
+constexpr PIXSIZE kPowerSize = layout::kPowerSwitchSize;
+constexpr PIXSIZE kSelectorSize = layout::kSelectorSize;
+static_assert(declared_as(radios::kBmpDmePowerOff, kPowerSize.width, kPowerSize.height) &&
+              declared_as(radios::kBmpDmePowerOn, kPowerSize.width, kPowerSize.height));
+static_assert(declared_as(radios::kBmpDmeSelectorR1, kSelectorSize.width, kSelectorSize.height) &&
+              declared_as(radios::kBmpDmeSelectorR2, kSelectorSize.width, kSelectorSize.height));
 // Each plate lies inside its icon.
-static_assert(kPowerPlate.x >= 0 && kPowerPlate.x + kPowerPlate.w <= 50 && kPowerPlate.y + kPowerPlate.h <= 30);
-static_assert(kSelectorPlate.x >= 0 && kSelectorPlate.x + kSelectorPlate.w <= 27 &&
-              kSelectorPlate.y + kSelectorPlate.h <= 40);
+static_assert(kPowerPlate.x >= 0 && kPowerPlate.x + kPowerPlate.w <= kPowerSize.width &&
+              kPowerPlate.y + kPowerPlate.h <= kPowerSize.height);
+static_assert(kSelectorPlate.x >= 0 && kSelectorPlate.x + kSelectorPlate.w <= kSelectorSize.width &&
+              kSelectorPlate.y + kSelectorPlate.h <= kSelectorSize.height);
 
 constexpr art::Drawing kDrawings[] = {
     {radios::kBmpDmeFace, draw_face},

@@ -7,6 +7,7 @@
 #include "modules/radios/bitmaps.h"
 #include "framework/convert.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_dme.h"
 #include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
@@ -92,6 +93,8 @@ int32_t GAUGE_CALL toggle_selector(int32_t, int32_t, uint32_t) {
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace dme_layout;
+
 constexpr FAILURE_RECORD dme_failures[] = {
     {kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {kFailDme, 0, 0}, {0, 0, 0}};
 
@@ -105,19 +108,21 @@ constexpr uint32_t kWhite = rgb(255, 255, 255);
 // receiver selector.
 
 ELEMENT_STRING speed_readout = display_string(
-    &dme_gauge, {.position = {10, 25}, .size = {126, 35}, .image_flags = 0x7, .failures = dme_failures,
+    &dme_gauge, {.position = {kSpeedText.x, kSpeedText.y},
+                 .size = {kSpeedText.width, kSpeedText.height}, .image_flags = 0x7, .failures = dme_failures,
                  .tokens = {kVarDme1Speed, kVarDme2Speed, kVarDmeTime}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 7, .highlights = nullptr, .callback = speed_text});
 ELEMENT_HEADER* distance_children[] = {&speed_readout.header, nullptr};
 ELEMENT_STRING distance_readout = display_string(
-    &dme_gauge, {.position = {160, 25}, .size = {144, 35}, .image_flags = 0x7, .failures = dme_failures,
+    &dme_gauge, {.position = {kDistanceText.x, kDistanceText.y},
+                 .size = {kDistanceText.width, kDistanceText.height}, .image_flags = 0x7, .failures = dme_failures,
                  .tokens = {kVarDme1Distance, kVarDme2Distance, kVarDmeTime}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 8, .highlights = nullptr, .callback = distance_text,
                  .children = distance_children});
 ELEMENT_HEADER* selector_children[] = {&distance_readout.header, nullptr};
 
-ELEMENT_ICON power_switch = icon(&dme_gauge, kBmpDmePowerOff, 2, {285, 78}, 0x4001, nullptr, 0, power_icon);
-ELEMENT_ICON selector = icon(&dme_gauge, kBmpDmeSelectorR1, 2, {389, 42}, 0x4001, nullptr, 0, selector_icon,
+ELEMENT_ICON power_switch = icon(&dme_gauge, kBmpDmePowerOff, 2, kPowerSwitch, 0x4001, nullptr, 0, power_icon);
+ELEMENT_ICON selector = icon(&dme_gauge, kBmpDmeSelectorR1, 2, kSelector, 0x4001, nullptr, 0, selector_icon,
                              selector_children);
 
 ELEMENT_HEADER* face_children[] = {&power_switch.header, &selector.header, nullptr};
@@ -126,10 +131,10 @@ ELEMENT_HEADER* elements[] = {&face.header, nullptr};
 
 MOUSERECT mouse[] = {
     mouse_parent({0, 0, 0, 0}, kHelpDme),
-    mouse_handler({290, 78, 20, 60}, kCursorDown, kClick, power_off),
-    mouse_handler({315, 78, 20, 60}, kCursorUp, kClick, power_on),
-    mouse_parent({366, 30, 50, 60}, kHelpDmeSelector),
-    mouse_handler({0, 0, 50, 60}, kCursorHand, kClick, toggle_selector),
+    mouse_handler(kPowerOff, kCursorDown, kClick, power_off),
+    mouse_handler(kPowerOn, kCursorUp, kClick, power_on),
+    mouse_parent(kSelectorArea, kHelpDmeSelector),
+    mouse_handler(kSelectorPress, kCursorHand, kClick, toggle_selector),
     mouse_end_parent(),
     mouse_end_parent(),
     mouse_end(),
