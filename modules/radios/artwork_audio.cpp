@@ -1,13 +1,9 @@
 // The audio panel's artwork: its face, the marker lamp column with one lamp
 // lit, and one receiver audio switch thrown up.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the records in audio.cpp:
-//   marker lamps icon  (19, 18) 14x58: from the top the A lamp (y 18..35),
-//                      the O lamp (37..54) and the M lamp (58..75), as the
-//                      help areas over them say
-//   audio switches     10x17 icons at y 20, x 122 COM1, 154 COM2, 186 NAV1,
-//                      218 NAV2, 249 DME, 281 MKR, 313 ADF
+// Everything is laid out in face pixels from layout_audio.h, the geometry
+// the panel's lamp and switch icons and mouse areas use too: each marker
+// lamp's tile is the help area over it.
 // The face is drawn at about the physical scale of the COM/NAV radio's
 // 600 px face (450 px over a slightly narrower width): its parts are the
 // radio's sizes times kScale.
@@ -28,6 +24,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_audio.h"
 
 namespace {
 
@@ -35,8 +32,10 @@ using art::Align;
 using art::Canvas;
 using art::Rect;
 
-constexpr int kFaceWidth = 450;
-constexpr int kFaceHeight = 96;
+namespace layout = radios::audio_layout;
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
 // Faceplate inside its frame, as on the COM/NAV radio.
@@ -51,18 +50,23 @@ constexpr double kLegendSize = 6.5;
 // ---------------------------------------------------------------------------
 // The marker lamps: three tiles in a column, lettered.
 
-constexpr double kLampsX = 19;
-constexpr double kLampsY = 18;
-constexpr int kLampsWidth = 14;
-constexpr int kLampsHeight = 58;
+constexpr double kLampsX = layout::kMarkerLamps.x;
+constexpr double kLampsY = layout::kMarkerLamps.y;
+constexpr int kLampsWidth = layout::kMarkerLampsSize.width;
+constexpr int kLampsHeight = layout::kMarkerLampsSize.height;
 struct MarkerLamp {
     const char* letter;
     Rect tile;  // within the column
     art::LampColour colour;
 };
-constexpr MarkerLamp kInner{"A", {0, 0, 14, 18}, art::LampColour::kWhite};
-constexpr MarkerLamp kOuter{"O", {0, 19, 14, 18}, art::LampColour::kBlue};
-constexpr MarkerLamp kMiddle{"M", {0, 40, 14, 18}, art::LampColour::kAmber};
+// A lamp's tile within the column: where its help area lies.
+constexpr Rect tile(MOUSE_BOX area) {
+    return {double(area.x - layout::kMarkerLamps.x), double(area.y - layout::kMarkerLamps.y), double(area.width),
+            double(area.height)};
+}
+constexpr MarkerLamp kInner{"A", tile(layout::kInnerLamp), art::LampColour::kWhite};
+constexpr MarkerLamp kOuter{"O", tile(layout::kOuterLamp), art::LampColour::kBlue};
+constexpr MarkerLamp kMiddle{"M", tile(layout::kMiddleLamp), art::LampColour::kAmber};
 constexpr MarkerLamp kMarkerLamps[] = {kInner, kOuter, kMiddle};
 constexpr double kLampLetterSize = 8.5;
 constexpr double kLampsBezel = 2.0;
@@ -74,11 +78,12 @@ struct AudioSwitch {
     double x;
     const char* name;
 };
-constexpr AudioSwitch kSwitches[] = {{122, "COM1"}, {154, "COM2"}, {186, "NAV1"}, {218, "NAV2"},
-                                     {249, "DME"},  {281, "MKR"},  {313, "ADF"}};
-constexpr double kSwitchY = 20;
-constexpr int kSwitchWidth = 10;
-constexpr int kSwitchHeight = 17;
+constexpr AudioSwitch kSwitches[] = {{layout::kCom1X, "COM1"}, {layout::kCom2X, "COM2"}, {layout::kNav1X, "NAV1"},
+                                     {layout::kNav2X, "NAV2"}, {layout::kDmeX, "DME"},   {layout::kMarkerX, "MKR"},
+                                     {layout::kAdfX, "ADF"}};
+constexpr double kSwitchY = layout::kSwitchY;
+constexpr int kSwitchWidth = layout::kSwitchSize.width;
+constexpr int kSwitchHeight = layout::kSwitchSize.height;
 constexpr double kSwitchNutRadius = 3.4;
 constexpr double kBracketY = 48;
 

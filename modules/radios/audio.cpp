@@ -6,6 +6,7 @@
 // picture and lamp shows a host variable.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_audio.h"
 #include "modules/radios/radio.h"
 
 namespace radios {
@@ -22,6 +23,8 @@ double GAUGE_CALL audio_icon(ELEMENT_ICON* element) { return element->source.val
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace audio_layout;
+
 // Failures: the electrics and the avionics bus take the lamps and switches away.
 constexpr FAILURE_RECORD audio_failures[] = {{kFailElectrical, 2, 0}, {kFailAvionics, 2, 0}, {0, 0, 0}};
 
@@ -34,31 +37,19 @@ constexpr MOUSERECT switch_press(MOUSE_BOX box, uint32_t event_id) {
     return mouse_event(box, kCursorHand, kClick, event_id);
 }
 
-// A switch's click area, 9x20 at the switch's place.
-constexpr MOUSE_BOX switch_area(int32_t x) { return {x, 20, 9, 20}; }
-
-// Places of the switches along the row.
-constexpr int32_t kCom1X = 122;
-constexpr int32_t kCom2X = 154;
-constexpr int32_t kNav1X = 186;
-constexpr int32_t kNav2X = 218;
-constexpr int32_t kDmeX = 249;
-constexpr int32_t kMarkerX = 281;
-constexpr int32_t kAdfX = 313;
-
 }  // namespace
 
 namespace {
 
 ELEMENT_ICON audio_marker_lamps =
-    icon(&audio_gauge, kBmpMarkerOuterLit, 3, {19, 18}, 0x7, audio_failures, kVarMarkerBeacon, audio_icon);
-ELEMENT_ICON audio_com1_switch = audio_switch({kCom1X, 20}, kVarAudioCom1);
-ELEMENT_ICON audio_com2_switch = audio_switch({kCom2X, 20}, kVarAudioCom2);
-ELEMENT_ICON audio_nav1_switch = audio_switch({kNav1X, 20}, kVarAudioNav1);
-ELEMENT_ICON audio_nav2_switch = audio_switch({kNav2X, 20}, kVarAudioNav2);
-ELEMENT_ICON audio_dme_switch = audio_switch({kDmeX, 20}, kVarAudioDme);
-ELEMENT_ICON audio_adf_switch = audio_switch({kAdfX, 20}, kVarAudioAdf);
-ELEMENT_ICON audio_marker_switch = audio_switch({kMarkerX, 20}, kVarAudioMarker);
+    icon(&audio_gauge, kBmpMarkerOuterLit, 3, kMarkerLamps, 0x7, audio_failures, kVarMarkerBeacon, audio_icon);
+ELEMENT_ICON audio_com1_switch = audio_switch({kCom1X, kSwitchY}, kVarAudioCom1);
+ELEMENT_ICON audio_com2_switch = audio_switch({kCom2X, kSwitchY}, kVarAudioCom2);
+ELEMENT_ICON audio_nav1_switch = audio_switch({kNav1X, kSwitchY}, kVarAudioNav1);
+ELEMENT_ICON audio_nav2_switch = audio_switch({kNav2X, kSwitchY}, kVarAudioNav2);
+ELEMENT_ICON audio_dme_switch = audio_switch({kDmeX, kSwitchY}, kVarAudioDme);
+ELEMENT_ICON audio_adf_switch = audio_switch({kAdfX, kSwitchY}, kVarAudioAdf);
+ELEMENT_ICON audio_marker_switch = audio_switch({kMarkerX, kSwitchY}, kVarAudioMarker);
 
 ELEMENT_HEADER* audio_face_children[] = {
     &audio_marker_lamps.header, &audio_com1_switch.header, &audio_com2_switch.header,   &audio_nav1_switch.header,
@@ -70,19 +61,18 @@ ELEMENT_HEADER* audio_elements[] = {&audio_face.header, nullptr};
 MOUSERECT audio_mouse[] = {
     mouse_parent({0, 0, 0, 0}, 0),
     switch_press(switch_area(kCom1X), kEventAudioCom1),
-    // The MKR switch's area is 16 pixels high where the others are 20.
-    switch_press({kMarkerX, 20, 9, 16}, kEventAudioMarker),
+    switch_press(kMarkerSwitchArea, kEventAudioMarker),
     switch_press(switch_area(kCom2X), kEventAudioCom2),
     switch_press(switch_area(kNav1X), kEventAudioNav1),
     switch_press(switch_area(kNav2X), kEventAudioNav2),
     switch_press(switch_area(kDmeX), kEventAudioDme),
     switch_press(switch_area(kAdfX), kEventAudioAdf),
     // Help texts alone over the lamps, from the top: A, O, M.
-    mouse_parent({19, 18, 14, 18}, kHelpMarkerInner),
+    mouse_parent(kInnerLamp, kHelpMarkerInner),
     mouse_end_parent(),
-    mouse_parent({19, 37, 14, 18}, kHelpMarkerOuter),
+    mouse_parent(kOuterLamp, kHelpMarkerOuter),
     mouse_end_parent(),
-    mouse_parent({19, 58, 14, 18}, kHelpMarkerMiddle),
+    mouse_parent(kMiddleLamp, kHelpMarkerMiddle),
     mouse_end_parent(),
     mouse_end_parent(),
     mouse_end(),
