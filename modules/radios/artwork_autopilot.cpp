@@ -1,12 +1,7 @@
 // The push-button autopilot's artwork: its face and the six mode buttons lit.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the panel's text boxes and mouse areas in autopilot.cpp:
-//   lateral mode text (118, 10) 48x40    ALT text (234, 10) 144x40
-//   HDG text          (118, 50) 48x40    VS text  (234, 50) 144x40
-//   mode buttons, 35x21 each, along y 92: AP x 20, HDG 88, NAV 164,
-//                                         APR 234, REV 310, ALT 388
-//   vertical-speed UP (446, 35) 35x23 and DN (446, 73) 35x23
+// Everything is laid out in face pixels from layout_autopilot.h, the
+// geometry the panel's text boxes, button lamps and mouse areas use too.
 // The host writes the texts in red segments and, while a mode is on, lays
 // that mode's lit button over the dark one drawn on the face. A lit button
 // is the whole 35x21 button, so the picture under it never shows.
@@ -21,6 +16,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_autopilot.h"
 
 namespace {
 
@@ -28,8 +24,12 @@ using art::Align;
 using art::Canvas;
 using art::Rect;
 
-constexpr int kFaceWidth = 500;
-constexpr int kFaceHeight = 130;
+namespace layout = radios::autopilot_layout;
+
+constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 
 // Faceplate inside its frame, as on the COM/NAV radios, with smaller screws
 // for the lower plate.
@@ -40,30 +40,31 @@ constexpr double kScrewTurns[4] = {-18.0, 40.0, 27.0, -6.0};
 
 // The display: one dark glass behind the four text boxes. The host's
 // segments fill y 22..39 and 62..79 of them, x 122..162 and 246..365.
-constexpr Rect kLateralText{118, 10, 48, 40};
-constexpr Rect kAltitudeText{234, 10, 144, 40};
-constexpr Rect kGlass{111, 14, 275, 72};
+constexpr Rect kLateralText = rect(layout::kLateralText);
+constexpr Rect kAltitudeText = rect(layout::kAltitudeText);
+constexpr Rect kGlass{111, 14, 275, 72};  // across both columns of text
+static_assert(kGlass.x <= kLateralText.x && kGlass.x + kGlass.w >= kAltitudeText.x + kAltitudeText.w);
 constexpr double kDividerX = (kLateralText.x + kLateralText.w + kAltitudeText.x) / 2;
 
 // The mode buttons.
-constexpr double kButtonW = 35;
-constexpr double kButtonH = 21;
-constexpr double kButtonRow = 92;
+constexpr double kButtonW = layout::kButtonSize.width;
+constexpr double kButtonH = layout::kButtonSize.height;
 constexpr double kLegendSize = 6.6;
 
 struct ModeButton {
     uint32_t lit_id;
-    double x;
+    PIXPOINT at;
     const char* legend;
 };
 constexpr ModeButton kButtons[] = {
-    {radios::kBmpButtonAp, 20, "AP"},   {radios::kBmpButtonHdg, 88, "HDG"},  {radios::kBmpButtonNav, 164, "NAV"},
-    {radios::kBmpButtonApr, 234, "APR"}, {radios::kBmpButtonRev, 310, "REV"}, {radios::kBmpButtonAlt, 388, "ALT"},
+    {radios::kBmpButtonAp, layout::kButtonAp, "AP"},    {radios::kBmpButtonHdg, layout::kButtonHdg, "HDG"},
+    {radios::kBmpButtonNav, layout::kButtonNav, "NAV"}, {radios::kBmpButtonApr, layout::kButtonApr, "APR"},
+    {radios::kBmpButtonRev, layout::kButtonRev, "REV"}, {radios::kBmpButtonAlt, layout::kButtonAlt, "ALT"},
 };
 
 // The vertical-speed buttons.
-constexpr Rect kUpButton{446, 35, 35, 23};
-constexpr Rect kDownButton{446, 73, 35, 23};
+constexpr Rect kUpButton = rect(layout::kVerticalSpeedUp);
+constexpr Rect kDownButton = rect(layout::kVerticalSpeedDown);
 
 // A mode button's cap legend: white paint when dark, glowing green when its
 // mode is on. The lamp behind the cap lights the whole cap faintly too.
@@ -135,7 +136,9 @@ void draw_face(Canvas& canvas) {
     draw_display(canvas);
     draw_maker(canvas);
     draw_vertical_speed(canvas);
-    for (const ModeButton& b : kButtons) draw_mode_button(canvas, {b.x, kButtonRow, kButtonW, kButtonH}, b.legend, false);
+    for (const ModeButton& b : kButtons) {
+        draw_mode_button(canvas, {double(b.at.x), double(b.at.y), kButtonW, kButtonH}, b.legend, false);
+    }
 }
 
 template <size_t I>

@@ -7,6 +7,7 @@
 #include "modules/radios/bitmaps.h"
 #include "framework/convert.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_autopilot.h"
 #include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
@@ -65,6 +66,8 @@ double GAUGE_CALL autopilot_vertical_speed_text(ELEMENT_STRING* element) {
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace autopilot_layout;
+
 // Failures: the electrics and the avionics bus darken the buttons and the display.
 constexpr FAILURE_RECORD autopilot_failures[] = {{kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {0, 0, 0}};
 
@@ -77,35 +80,27 @@ constexpr ELEMENT_ICON button_lamp(int32_t bitmap, PIXPOINT position, uint32_t t
 }
 
 // A field of the display window: red text.
-constexpr ELEMENT_STRING display_field(PIXPOINT position, PIXSIZE size, uint32_t max_length,
-                                       const uint32_t (&tokens)[3], uint32_t special_flags,
-                                       StringCallback callback) {
+constexpr ELEMENT_STRING display_field(MOUSE_BOX box, uint32_t max_length, const uint32_t (&tokens)[3],
+                                       uint32_t special_flags, StringCallback callback) {
     return display_string(&autopilot_gauge,
-                          {.position = position, .size = size, .image_flags = 0x6, .failures = autopilot_failures,
+                          {.position = {box.x, box.y}, .size = {box.width, box.height}, .image_flags = 0x6,
+                           .failures = autopilot_failures,
                            .tokens = {tokens[0], tokens[1], tokens[2]}, .foreground = kRed, .highlight = kYellow,
                            .max_length = max_length, .highlights = nullptr, .callback = callback,
                            .special_flags = special_flags});
 }
 
-// A mode button: a parent with the button's help text over a 35x21 place,
-// one child that sends the event, and the record that closes the parent.
-constexpr MOUSE_BOX kButtonArea = {0, 0, 34, 20};
+// A mode button: a parent with the button's help text over its place, one
+// child that sends the event, and the record that closes the parent.
+constexpr MOUSERECT button_place(PIXPOINT at, uint32_t help_id) {
+    return mouse_parent({at.x, at.y, kButtonSize.width, kButtonSize.height}, help_id);
+}
 
-constexpr MOUSERECT button_place(PIXPOINT at, uint32_t help_id) { return mouse_parent({at.x, at.y, 35, 21}, help_id); }
-
-constexpr MOUSERECT button_press(uint32_t event_id) { return mouse_event(kButtonArea, kCursorHand, kClick, event_id); }
+constexpr MOUSERECT button_press(uint32_t event_id) { return mouse_event(kButtonPress, kCursorHand, kClick, event_id); }
 
 constexpr MOUSERECT setting_step(MOUSE_BOX box, int32_t cursor, uint32_t event_id) {
     return mouse_event(box, cursor, kStep, event_id);
 }
-
-// Places of the six buttons on the face (the lamps sit on them).
-constexpr PIXPOINT kButtonAp = {20, 92};
-constexpr PIXPOINT kButtonHdg = {88, 92};
-constexpr PIXPOINT kButtonNav = {164, 92};
-constexpr PIXPOINT kButtonApr = {234, 92};
-constexpr PIXPOINT kButtonRev = {310, 92};
-constexpr PIXPOINT kButtonAlt = {388, 92};
 
 }  // namespace
 
@@ -121,13 +116,13 @@ ELEMENT_ICON autopilot_apr_lamp = button_lamp(kBmpButtonApr, kButtonApr, kVarApA
 ELEMENT_ICON autopilot_rev_lamp = button_lamp(kBmpButtonRev, kButtonRev, kVarApBackCourse);
 ELEMENT_ICON autopilot_alt_lamp = button_lamp(kBmpButtonAlt, kButtonAlt, kVarApAltitudeHold);
 ELEMENT_STRING autopilot_heading_field =
-    display_field({118, 50}, {48, 40}, 3, {kVarApHeadingHold, 0, 0}, kSpecialHeading, autopilot_heading_text);
+    display_field(kHeadingText, 3, {kVarApHeadingHold, 0, 0}, kSpecialHeading, autopilot_heading_text);
 ELEMENT_STRING autopilot_lateral_field = display_field(
-    {118, 10}, {48, 40}, 3, {kVarApNavHold, kVarApApproach, kVarApBackCourse}, 0, autopilot_lateral_text);
+    kLateralText, 3, {kVarApNavHold, kVarApApproach, kVarApBackCourse}, 0, autopilot_lateral_text);
 ELEMENT_STRING autopilot_altitude_field =
-    display_field({234, 10}, {144, 40}, 9, {kVarApAltitude, 0, 0}, kSpecialAltitude, autopilot_altitude_text);
+    display_field(kAltitudeText, 9, {kVarApAltitude, 0, 0}, kSpecialAltitude, autopilot_altitude_text);
 ELEMENT_STRING autopilot_vertical_speed_field =
-    display_field({234, 50}, {144, 40}, 9, {kVarApVerticalSpeed, 0, 0}, 0, autopilot_vertical_speed_text);
+    display_field(kVerticalSpeedText, 9, {kVarApVerticalSpeed, 0, 0}, 0, autopilot_vertical_speed_text);
 
 ELEMENT_HEADER* autopilot_face_children[] = {
     &autopilot_ap_lamp.header,       &autopilot_hdg_lamp.header,      &autopilot_nav_lamp.header,
@@ -159,12 +154,12 @@ MOUSERECT autopilot_mouse[] = {
     button_place(kButtonHdg, kHelpApHeading),
     button_press(kEventApHeadingHold),
     mouse_end_parent(),
-    mouse_parent({240, 20, 100, 40}, kHelpApAltitudeSetting),
-    setting_step({0, 0, 30, 25}, kCursorDown, kEventApAltitudeDec),
-    setting_step({31, 0, 30, 25}, kCursorUp, kEventApAltitudeInc),
+    mouse_parent(kAltitudeSetting, kHelpApAltitudeSetting),
+    setting_step(kAltitudeDown, kCursorDown, kEventApAltitudeDec),
+    setting_step(kAltitudeUp, kCursorUp, kEventApAltitudeInc),
     mouse_end_parent(),
-    setting_step({446, 35, 35, 23}, kCursorUp, kEventApVerticalSpeedInc),
-    setting_step({446, 73, 35, 23}, kCursorDown, kEventApVerticalSpeedDec),
+    setting_step(kVerticalSpeedUp, kCursorUp, kEventApVerticalSpeedInc),
+    setting_step(kVerticalSpeedDown, kCursorDown, kEventApVerticalSpeedDec),
     mouse_end_parent(),
     mouse_end(),
 };
