@@ -1,15 +1,8 @@
 // The knob-and-switch autopilot's artwork: its face, the pitch wheel's
 // marker, the trim lamps, the turn knob, the toggle levers and the mode switch.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the panel's elements and mouse areas in autopilot2.cpp:
-//   pitch wheel           x 120..160, y 80..278: upper half DN, lower half UP
-//   wheel marker          33x9 at (84, 175), sliding 0.08 px down per ft/min: y 95..255
-//   trim lamps            20x40 at (163, 230): upper lamp climbing, lower descending
-//   turn knob             176x96 at (187, 94): left half x 190..260, right 295..365
-//   AP ON/OFF lever       51x76 at (430, 140);  ALT ON/OFF lever 51x76 at (350, 245)
-//   mode switch           44x84 at (513, 246): OMNI INTERCEPT y 220..260,
-//                                              TRK 265..305, HDG 300..330
+// Everything is laid out in face pixels from layout_autopilot2.h, the
+// geometry the panel's moving parts and mouse areas use too.
 // The host draws the moving parts with pure black left out, so their
 // pictures are pure black round the part and the face's legends show
 // through; the lamp pair fills its whole rectangle.
@@ -24,6 +17,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_autopilot2.h"
 
 namespace {
 
@@ -33,8 +27,13 @@ using art::Direction;
 using art::Rect;
 using art::Shade;
 
-constexpr int kFaceWidth = 613;
-constexpr int kFaceHeight = 357;
+namespace layout = radios::autopilot2_layout;
+
+constexpr art::Point point(PIXPOINT p) { return {double(p.x), double(p.y)}; }
+constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+
+constexpr int kFaceWidth = layout::kFace.width;
+constexpr int kFaceHeight = layout::kFace.height;
 
 // Faceplate inside its frame, as on the COM/NAV radios.
 constexpr double kFrameWidth = 2.0;
@@ -58,25 +57,34 @@ constexpr Rect kMarkerSlot{82, 90, 37, 178};
 // The wheel's rim: black rubber, a soft sheen on its ridges.
 constexpr art::Material kWheelRim{{40, 40, 42}, 0.55, 0.55, 0.35, 16, 0.0};
 
-// The marker: 33x9, at (84, 175) when the vertical speed is 0; its tip
-// points at the wheel. Each 1000 ft/min moves it 80 px.
-constexpr double kMarkerX = 84;
-constexpr double kMarkerY = 175;
-constexpr double kMarkerW = 33;
-constexpr double kMarkerH = 9;
-constexpr double kMarkerTravel = 80;
+// The marker: where it sits when the vertical speed is 0; its tip points at
+// the wheel. Its travel is the way to either of the wheel's stops, 1000 ft/min.
+constexpr double kMarkerX = layout::kWheelMarker.x;
+constexpr double kMarkerY = layout::kWheelMarker.y;
+constexpr double kMarkerW = layout::kWheelMarkerSize.width;
+constexpr double kMarkerH = layout::kWheelMarkerSize.height;
+constexpr double kMarkerTravel = 1000 * layout::kMarkerScale;
+
+// The wheel shows through its areas, and the marker stays in its slot.
+static_assert(kWheelOpening.x >= layout::kWheelDown.x &&
+              kWheelOpening.x + kWheelOpening.w <= layout::kWheelDown.x + layout::kWheelDown.width &&
+              kWheelOpening.y >= layout::kWheelDown.y &&
+              kWheelOpening.y + kWheelOpening.h <= layout::kWheelUp.y + layout::kWheelUp.height);
+static_assert(kMarkerSlot.y <= kMarkerY - kMarkerTravel &&
+              kMarkerY + kMarkerTravel + kMarkerH <= kMarkerSlot.y + kMarkerSlot.h);
 
 // The lamp pair's housing: two lamps, one above the other.
-constexpr Rect kLampHousing{163, 230, 20, 40};
+constexpr Rect kLampHousing{layout::kTrimLamps.x, layout::kTrimLamps.y, layout::kTrimLampsSize.width,
+                            layout::kTrimLampsSize.height};
 constexpr double kLampRadius = 7.2;
 
 // ---------------------------------------------------------------------------
 // The turn knob: a wing knob that springs back to the centre
 
-constexpr double kTurnBoxX = 187;
-constexpr double kTurnBoxY = 94;
-constexpr double kTurnCx = 88;  // within its 176x96 box
-constexpr double kTurnCy = 48;
+constexpr double kTurnBoxX = layout::kTurnKnob.x;
+constexpr double kTurnBoxY = layout::kTurnKnob.y;
+constexpr double kTurnCx = layout::kTurnKnobX - layout::kTurnKnob.x;  // within its box
+constexpr double kTurnCy = layout::kTurnKnobSize.height / 2.0;
 constexpr double kTurnBody = 25;    // the round body
 constexpr double kTurnWing = 44;    // the wing's reach from the centre
 constexpr double kTurnWingHalf = 12.5;
@@ -86,15 +94,22 @@ constexpr double kTurnAngle = 32;   // how far a click turns it
 // ---------------------------------------------------------------------------
 // Levers
 
-constexpr double kLeverW = 51;
-constexpr double kLeverH = 76;
+constexpr double kLeverW = layout::kLeverSize.width;
+constexpr double kLeverH = layout::kLeverSize.height;
 constexpr double kNutRadius = 13.5;
-constexpr art::Point kEngageLever{430, 140};
-constexpr art::Point kAltitudeLever{350, 245};
+constexpr art::Point kEngageLever = point(layout::kEngageLever);
+constexpr art::Point kAltitudeLever = point(layout::kAltitudeLever);
 
-constexpr art::Point kModeSwitch{513, 246};
-constexpr double kModeW = 44;
-constexpr double kModeH = 84;
+constexpr art::Point kModeSwitch = point(layout::kModeSwitch);
+constexpr double kModeW = layout::kModeSwitchSize.width;
+constexpr double kModeH = layout::kModeSwitchSize.height;
+// The middles of the position legends, each beside the area that selects it.
+constexpr double kOmniInterceptLegendY = 252;
+constexpr double kTrackLegendY = kModeSwitch.y + kModeH / 2;
+constexpr double kHeadingLegendY = 322;
+constexpr bool beside(double y, MOUSE_BOX area) { return y >= area.y && y < area.y + area.height; }
+static_assert(beside(kOmniInterceptLegendY, layout::kModeTop) && beside(kTrackLegendY, layout::kModeMiddle) &&
+              beside(kHeadingLegendY, layout::kModeBottom));
 constexpr art::ToggleStyle kModeLever{art::kSatinBlack, art::kChrome, 2.3, 40, 6};
 
 // ---------------------------------------------------------------------------
@@ -301,7 +316,7 @@ void draw_mode_legends(Canvas& canvas) {
     const struct {
         const char* text;
         double y;  // the middle of the position's legend
-    } positions[] = {{"OMNI INTERCEPT", 252}, {"TRK", cy}, {"HDG", 322}};
+    } positions[] = {{"OMNI INTERCEPT", kOmniInterceptLegendY}, {"TRK", kTrackLegendY}, {"HDG", kHeadingLegendY}};
     for (const auto& p : positions) {
         art::engraved_label(canvas, p.text, right - 8, p.y + 3, kLegendSize, Align::kRight, kLegend);
         cairo_new_path(cr);
@@ -373,7 +388,7 @@ static_assert(sized(radios::kBmpAutopilot2Face, kFaceWidth, kFaceHeight));
 static_assert(sized(radios::kBmpPitchWheelMarker, kMarkerW, kMarkerH));
 static_assert(sized(radios::kBmpTrimLampUpper, kLampHousing.w, kLampHousing.h));
 static_assert(sized(radios::kBmpTrimLampLower, kLampHousing.w, kLampHousing.h));
-static_assert(sized(radios::kBmpTurnKnobCentre, 2 * kTurnCx, 2 * kTurnCy));
+static_assert(sized(radios::kBmpTurnKnobCentre, layout::kTurnKnobSize.width, layout::kTurnKnobSize.height));
 static_assert(sized(radios::kBmpToggleUp, kLeverW, kLeverH) && sized(radios::kBmpToggleDown, kLeverW, kLeverH));
 static_assert(sized(radios::kBmpModeSwitchCentre, kModeW, kModeH));
 

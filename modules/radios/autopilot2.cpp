@@ -9,6 +9,7 @@
 // the host's modes, which it looks up.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
+#include "modules/radios/layout_autopilot2.h"
 #include "modules/radios/radio.h"
 #include "framework/ticks.h"
 #include "framework/services.h"
@@ -19,9 +20,6 @@ namespace {
 // The wheel stops stepping once the vertical-speed setting reaches these.
 constexpr double kWheelTop = 1000.0;
 constexpr double kWheelBottom = -1000.0;
-
-// The marker beside the wheel moves 0.08 pixel down per foot per minute.
-constexpr double kMarkerScale = 0.08;
 
 // The turn knob springs back to the centre this many ticks after leaving it.
 constexpr int32_t kTurnKnobReturnTicks = 8;
@@ -132,6 +130,8 @@ int32_t GAUGE_CALL ap2_wheel_up(int32_t, int32_t, uint32_t) {
 // ---------------------------------------------------------------------------
 // Records
 
+using namespace autopilot2_layout;
+
 // Failures: the electrics and the avionics bus darken the lamps and switches.
 constexpr FAILURE_RECORD ap2_failures[] = {{kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {0, 0, 0}};
 
@@ -152,8 +152,6 @@ constexpr MOUSERECT switch_handler(MOUSE_BOX box, MouseHandler handler) {
     return mouse_handler(box, kCursorHand, kClick, handler);
 }
 
-constexpr MOUSE_BOX kLeverArea = {0, 0, 50, 70};
-
 }  // namespace
 
 // ===========================================================================
@@ -163,16 +161,16 @@ namespace {
 
 // The wheel's marker slides down with the vertical-speed setting.
 ELEMENT_SLIDER ap2_wheel_marker =
-    slider(&autopilot2_gauge, {.bitmap = kBmpPitchWheelMarker, .position = {84, 175},
+    slider(&autopilot2_gauge, {.bitmap = kBmpPitchWheelMarker, .position = kWheelMarker,
                                .y = {.token = kVarApVerticalSpeed, .scale = kMarkerScale}, .image_flags = 0x3});
-ELEMENT_ICON ap2_trim_lamp_pair = icon(&autopilot2_gauge, kBmpTrimLampUpper, 2, {163, 230}, 0x3, ap2_failures,
+ELEMENT_ICON ap2_trim_lamp_pair = icon(&autopilot2_gauge, kBmpTrimLampUpper, 2, kTrimLamps, 0x3, ap2_failures,
                                        kVarApVerticalSpeed, ap2_trim_lamps);
 ELEMENT_ICON ap2_turn_knob_picture =
-    icon(&autopilot2_gauge, kBmpTurnKnobLeft, 3, {187, 94}, 0x3, nullptr, 0, ap2_turn_knob_icon);
-ELEMENT_ICON ap2_engage_lever = toggle_lever({430, 140}, kVarApMaster);
+    icon(&autopilot2_gauge, kBmpTurnKnobLeft, 3, kTurnKnob, 0x3, nullptr, 0, ap2_turn_knob_icon);
+ELEMENT_ICON ap2_engage_lever = toggle_lever(kEngageLever, kVarApMaster);
 ELEMENT_ICON ap2_mode_switch_picture =
-    icon(&autopilot2_gauge, kBmpModeSwitchUp, 3, {513, 246}, 0x3, ap2_failures, 0, ap2_mode_switch_icon);
-ELEMENT_ICON ap2_altitude_lever = toggle_lever({350, 245}, kVarApAltitudeHold);
+    icon(&autopilot2_gauge, kBmpModeSwitchUp, 3, kModeSwitch, 0x3, ap2_failures, 0, ap2_mode_switch_icon);
+ELEMENT_ICON ap2_altitude_lever = toggle_lever(kAltitudeLever, kVarApAltitudeHold);
 
 ELEMENT_HEADER* ap2_face_children[] = {&ap2_wheel_marker.header,        &ap2_trim_lamp_pair.header,
                                        &ap2_turn_knob_picture.header,   &ap2_engage_lever.header,
@@ -183,27 +181,27 @@ ELEMENT_HEADER* ap2_elements[] = {&ap2_face.header, nullptr};
 
 MOUSERECT ap2_mouse[] = {
     mouse_parent({0, 0, 0, 0}, 0),
-    switch_place({430, 140, 51, 76}, kHelpApEngage),
-    switch_press(kLeverArea, kEventApMaster),
+    switch_place(kEngagePlace, kHelpApEngage),
+    switch_press(kLeverPress, kEventApMaster),
     mouse_end_parent(),
-    switch_place({350, 245, 51, 76}, kHelpApAltitudeHold),
-    switch_press(kLeverArea, kEventApAltitudeHold),
+    switch_place(kAltitudePlace, kHelpApAltitudeHold),
+    switch_press(kLeverPress, kEventApAltitudeHold),
     mouse_end_parent(),
-    switch_place({510, 220, 50, 40}, kHelpApNav),
-    switch_handler({0, 0, 49, 39}, ap2_mode_top),
+    switch_place(kModeTop, kHelpApNav),
+    switch_handler(kModeTopPress, ap2_mode_top),
     mouse_end_parent(),
-    switch_place({510, 265, 50, 40}, 0),
-    switch_handler({0, 0, 49, 39}, ap2_mode_middle),
+    switch_place(kModeMiddle, 0),
+    switch_handler(kModeMiddlePress, ap2_mode_middle),
     mouse_end_parent(),
-    switch_place({510, 300, 50, 30}, kHelpApHeading),
-    switch_handler({0, 0, 49, 29}, ap2_mode_bottom),
+    switch_place(kModeBottom, kHelpApHeading),
+    switch_handler(kModeBottomPress, ap2_mode_bottom),
     mouse_end_parent(),
-    mouse_parent({190, 90, 180, 100}, kHelpApTurnKnob),
-    mouse_handler({0, 0, 70, 95}, kCursorDown, kClick, ap2_turn_left),
-    mouse_handler({105, 0, 70, 95}, kCursorUp, kClick, ap2_turn_right),
+    mouse_parent(kTurnArea, kHelpApTurnKnob),
+    mouse_handler(kTurnLeft, kCursorDown, kClick, ap2_turn_left),
+    mouse_handler(kTurnRight, kCursorUp, kClick, ap2_turn_right),
     mouse_end_parent(),
-    mouse_handler({120, 182, 40, 96}, kCursorUp, kStep, ap2_wheel_up),
-    mouse_handler({120, 80, 40, 96}, kCursorDown, kStep, ap2_wheel_down),
+    mouse_handler(kWheelUp, kCursorUp, kStep, ap2_wheel_up),
+    mouse_handler(kWheelDown, kCursorDown, kStep, ap2_wheel_down),
     mouse_end_parent(),
     mouse_end(),
 };
