@@ -32,6 +32,7 @@ constexpr int kUnits = 3;
 constexpr PIXPOINT kDrums[4] = {{130, 14}, {188, 14}, {246, 14}, {304, 14}};
 constexpr PIXSIZE kDrumWindow = {11, 19};
 constexpr PIXSIZE kDrumStrip = {11, 180};  // the digits 0 to 9 downwards
+static_assert(kDrumStrip.width == kDrumWindow.width && kDrumStrip.height > kDrumWindow.height);
 constexpr MOUSE_BOX kCodeKnobs[4] = {{120, 30, 24, 24}, {178, 30, 24, 24}, {236, 30, 24, 24}, {294, 30, 24, 24}};
 
 }  // namespace radios::transponder_layout
