@@ -25,24 +25,9 @@ void split(int32_t bcd, int32_t low_mhz, int32_t high_mhz, int32_t& mhz, int32_t
     fraction = hundredths % 100;
 }
 
-// Every system's events in one table, made once, with an index by id.
-struct EventTable {
-    std::vector<KeyEventInfo> rows;
-    std::unordered_map<uint32_t, size_t> index;
-};
-
-const EventTable& all_events() {
-    static const EventTable table = [] {
-        EventTable t;
-        for (const System& system : all_systems()) {
-            for (const KeyEventInfo& e : system.events) {
-                // An event listed by two systems keeps its first row; the
-                // systems tests report the duplicate.
-                if (t.index.emplace(e.id, t.rows.size()).second) t.rows.push_back(e);
-            }
-        }
-        return t;
-    }();
+// Every system's events in one table, made once.
+const RowTable<KeyEventInfo>& all_events() {
+    static const RowTable<KeyEventInfo> table(&System::events, &KeyEventInfo::id);
     return table;
 }
 
@@ -79,13 +64,9 @@ int32_t step_fraction(int32_t bcd, int direction, int32_t low_mhz, int32_t high_
     return hundredths_to_bcd_frequency(mhz * 100 + wrap(next, 0, 99));
 }
 
-std::span<const KeyEventInfo> key_event_table() { return all_events().rows; }
+std::span<const KeyEventInfo> key_event_table() { return all_events().rows(); }
 
-const KeyEventInfo* find_key_event(uint32_t id) {
-    const EventTable& t = all_events();
-    auto it = t.index.find(id);
-    return it == t.index.end() ? nullptr : &t.rows[it->second];
-}
+const KeyEventInfo* find_key_event(uint32_t id) { return all_events().find(id); }
 
 bool apply_key_event(Variables& vars, uint32_t id, uint32_t parameter) {
     const KeyEventInfo* e = find_key_event(id);

@@ -20,36 +20,17 @@ int32_t to_int32(double value) {
     return static_cast<int32_t>(t);
 }
 
-// Every system's variables in one catalogue, made once, with an index by token.
-struct Catalogue {
-    std::vector<VariableInfo> rows;
-    std::unordered_map<uint32_t, size_t> index;
-};
-
-const Catalogue& catalogue() {
-    static const Catalogue made = [] {
-        Catalogue c;
-        for (const System& system : all_systems()) {
-            for (const VariableInfo& info : system.variables) {
-                // A token listed by two systems keeps its first row; the
-                // systems tests report the duplicate.
-                if (c.index.emplace(info.token, c.rows.size()).second) c.rows.push_back(info);
-            }
-        }
-        return c;
-    }();
-    return made;
+// Every system's variables in one catalogue, made once.
+const RowTable<VariableInfo>& catalogue() {
+    static const RowTable<VariableInfo> table(&System::variables, &VariableInfo::token);
+    return table;
 }
 
 }  // namespace
 
-std::span<const VariableInfo> variable_catalogue() { return catalogue().rows; }
+std::span<const VariableInfo> variable_catalogue() { return catalogue().rows(); }
 
-const VariableInfo* find_variable(uint32_t token) {
-    const Catalogue& c = catalogue();
-    auto it = c.index.find(token);
-    return it == c.index.end() ? nullptr : &c.rows[it->second];
-}
+const VariableInfo* find_variable(uint32_t token) { return catalogue().find(token); }
 
 Variables::Variables() {
     for (const auto& info : variable_catalogue()) values_[info.token] = info.initial;

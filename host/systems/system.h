@@ -11,6 +11,8 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "host/systems.h"
 #include "host/variables.h"
@@ -25,6 +27,30 @@ struct System {
 
 // Every system of the simulation, in the order of their file names.
 std::span<const System> all_systems();
+
+// Every system's rows of one kind (variables or events) in one table, found
+// by their number. A number listed by two systems keeps its first row; the
+// systems tests report the duplicate.
+template <typename Row>
+class RowTable {
+public:
+    RowTable(std::span<const Row> System::*rows, uint32_t Row::*number) {
+        for (const System& system : all_systems()) {
+            for (const Row& row : system.*rows) {
+                if (index_.emplace(row.*number, rows_.size()).second) rows_.push_back(row);
+            }
+        }
+    }
+    std::span<const Row> rows() const { return rows_; }
+    const Row* find(uint32_t number) const {
+        auto it = index_.find(number);
+        return it == index_.end() ? nullptr : &rows_[it->second];
+    }
+
+private:
+    std::vector<Row> rows_;
+    std::unordered_map<uint32_t, size_t> index_;
+};
 
 namespace systems {
 
