@@ -1,15 +1,20 @@
 // The switch panel through the host, where a panel script cannot look: how
-// far the lever knobs travel, and where the needles point.
+// far the lever knobs travel, where the needles point, and which failures
+// take which needles away; and a picture of the lower panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "framework/numbers/clock.h"
 #include "framework/numbers/electrical.h"
 #include "framework/numbers/engine.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/fuel.h"
 #include "host/panel_host.h"
+#include "tests/test_support.h"
 
 using namespace panel;
 using namespace sim;
@@ -86,6 +91,55 @@ TEST(Switchpanel, NeedlesPointAtTheirScaleMarks) {
         EXPECT_NEAR(std::remainder(angle - c.angle, 360.0), 0, 1e-6)
             << c.gauge << " element " << c.element << " at " << c.value;
     }
+}
+
+// Each failure acts on the needles that list it: the electrics take every
+// needle of the fuel, oil and suction gauges away, the engine the oil and
+// suction needles, a failed fuel indication drops both fuel needles to
+// empty; the ammeter, the clock and the faces list none.
+TEST(Switchpanel, FailuresActOnTheNeedlesThatListThem) {
+    PanelHost host(PANEL_GAUGE_DIR);
+    host.load("Switchpanel");
+    using enum FailureAction;
+    struct Case {
+        uint32_t key;
+        FailureAction fuel, oil, suction;
+    } cases[] = {{kFailElectrical, Hide, Hide, Hide}, {kFailEngine, None, Hide, Hide},
+                 {kFailFuelIndicators, Zero, None, None}};
+    for (const Case& c : cases) {
+        host.fail(c.key);
+        host.update();
+        const auto action = [&](const char* gauge, size_t element) {
+            return host.gauge(gauge)->elements()[element - 1].failure;
+        };
+        for (size_t needle : {2, 3}) {
+            EXPECT_EQ(action("Switchpanel!fuel", needle), c.fuel) << "key " << c.key << " fuel " << needle;
+            EXPECT_EQ(action("Switchpanel!oil", needle), c.oil) << "key " << c.key << " oil " << needle;
+        }
+        EXPECT_EQ(action("Switchpanel!Succion", 2), c.suction) << "key " << c.key;
+        // Faces, strips, the ammeter's needle and the clock's hands list no failure.
+        for (const char* gauge : {"Switchpanel!fuel", "Switchpanel!oil", "Switchpanel!Succion", "Switchpanel!Amps",
+                                  "Switchpanel!Clock"}) {
+            const std::string name = gauge;
+            const bool needles_listed = name != "Switchpanel!Amps" && name != "Switchpanel!Clock";
+            for (const ElementState& e : host.gauge(gauge)->elements()) {
+                if (needles_listed && e.record->kind == kElementNeedle) continue;
+                EXPECT_EQ(e.failure, None) << "key " << c.key << " " << gauge << " element " << e.number;
+            }
+        }
+        host.repair(c.key);
+    }
+}
+
+// The demo aircraft's lower panel, drawn at a telling state for a look.
+TEST(Switchpanel, TheLowerPanelIsDrawn) {
+    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/switchpanel.png";
+    auto rendered = test_support::run_panelhost(std::string("render ") + PANEL_SOURCE_DIR + "/aircraft/switchpanel.cfg -o " +
+                                                out + " --script " + PANEL_SOURCE_DIR + "/aircraft/switchpanel.panel");
+    EXPECT_EQ(rendered.exit_code, 0) << rendered.output;
+    EXPECT_EQ(rendered.output, "wrote " + out + " (1040x430)\n");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void draw_rocker_on(Canvas& canvas) { draw_rocker(canvas, true); }
 
 constexpr double kToggleCx = 11;
 constexpr double kToggleCy = 19;
-constexpr double kToggleNut = 5.2;
+constexpr double kToggleNut = 6.4;
 
 void draw_toggle(Canvas& canvas, bool up) { art::toggle_switch(canvas, kToggleCx, kToggleCy, kToggleNut, up); }
 void draw_toggle_down(Canvas& canvas) { draw_toggle(canvas, false); }
@@ -85,13 +85,17 @@ void draw_pump_on(Canvas& canvas) { draw_pump(canvas, true); }
 
 // ---------------------------------------------------------------------------
 // The round push button, centred in the spare switches' click area: a chrome
-// bezel round a black cap that stands out when off and sits in when on.
+// bezel round a black cap. Off, the cap stands out of the bezel on a white
+// collar, as a pilot knows a popped switch; on, it sits pushed in, the
+// collar hidden.
 
 constexpr PIXPOINT kButtonCentre = box_centre(layout::kSpareButtonArea);
 constexpr double kButtonBezel = 21;
-constexpr double kButtonCap = 14.5;
+constexpr double kButtonCap = 13.5;
+constexpr double kButtonCollar = 5.0;  // how far the cap stands up the panel off, showing the collar below
 constexpr art::KnobStyle kButtonRing{art::kChrome, art::kChrome, 0.78, 50, 0, 0.6, 0.12, 0.6};
 constexpr art::KnobStyle kButtonCapStyle{art::kBlackPlastic, art::kKnobTop, 0.80, 40, 0, 0.0, 0.16, 0.7};
+constexpr art::Rgb kCollarWhite{228, 228, 220};
 
 void draw_button(Canvas& canvas, bool in) {
     cairo_t* cr = canvas.cr();
@@ -108,22 +112,30 @@ void draw_button(Canvas& canvas, bool in) {
         cairo_fill(cr);
     }
     if (in) {
-        // Pushed in: the cap sits deep, a little smaller and in shade.
+        // Pushed in: the cap sits deep in the well, in the bezel's shade.
         art::KnobStyle sunk = kButtonCapStyle;
         sunk.shadow_alpha = 0;
-        art::knob_plain(canvas, cx, cy, kButtonCap - 1.5, sunk);
+        art::knob_plain(canvas, cx, cy, kButtonCap, sunk);
         art::Saved saved(cr);
-        art::circle_path(cr, cx, cy, kButtonCap - 1.5);
-        art::set_source(cr, art::kShadowInk, 0.30);
+        art::circle_path(cr, cx, cy, kButtonCap);
+        art::set_source(cr, art::kShadowInk, 0.25);
         cairo_fill(cr);
-    } else {
-        // Out: the cap stands towards the pilot, its side showing below it.
-        art::Saved saved(cr);
-        art::circle_path(cr, cx, cy + 2.5, kButtonCap);
-        art::set_source(cr, {24, 24, 26});
-        cairo_fill(cr);
-        art::knob_plain(canvas, cx, cy, kButtonCap, kButtonCapStyle);
+        return;
     }
+    // Out: the cap stands towards the pilot, lifted up the panel a little,
+    // the white collar under it showing below.
+    const double lift = kButtonCollar;
+    {
+        art::Saved saved(cr);
+        art::Pattern collar = art::linear_pattern(cx - kButtonCap, 0, cx + kButtonCap, 0);
+        art::stop(collar.get(), 0, art::mix(kCollarWhite, art::kShadowInk, 0.35));
+        art::stop(collar.get(), 0.35, kCollarWhite);
+        art::stop(collar.get(), 1, art::mix(kCollarWhite, art::kShadowInk, 0.45));
+        cairo_set_source(cr, collar.get());
+        art::circle_path(cr, cx, cy, kButtonCap + 1);
+        cairo_fill(cr);
+    }
+    art::knob_plain(canvas, cx, cy - lift, kButtonCap - 1, kButtonCapStyle);
 }
 
 void draw_button_out(Canvas& canvas) { draw_button(canvas, false); }
