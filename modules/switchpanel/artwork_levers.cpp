@@ -202,10 +202,9 @@ void draw_shaft(Canvas& canvas, Point from, Point to, double radius, const art::
         const double a = dx * u.x + dy * u.y, b = dx * v.x + dy * v.y;
         if (a < 0 || a > l || std::abs(b) > radius) return Shade{};
         const double q = b / radius, z = std::sqrt(std::max(0.0, 1 - q * q));
-        // Round across its width: turning from one side to the other, and
-        // facing up (away from the knob) where it faces the pilot.
-        const Vec3 n{v.x * q + (-u.x) * 0.0, v.y * q, z};
-        return art::lit(metal, art::normalised({n.x - u.x * 0.25 * z, n.y - u.y * 0.25 * z, n.z}));
+        // Round across its width, and tipped a little back towards the
+        // panel where it faces the pilot, as the shaft runs away from him.
+        return art::lit(metal, art::normalised({v.x * q - u.x * 0.25 * z, v.y * q - u.y * 0.25 * z, z}));
     });
 }
 
@@ -238,9 +237,9 @@ constexpr Control control(const layout::Lever& lever, Point face_out, double gap
 
 // Each knob's face pulled out, placed so that the bushing falls inside the
 // lever's click area and the knob inside its picture at both ends of its travel.
-const Control kThrottle = control(layout::kThrottle, {32, 146}, 30, 36, kThrottleKnob);
-const Control kPropeller = control(layout::kPropeller, {53, 139}, 28, 28, kPropellerKnob);
-const Control kMixture = control(layout::kMixture, {95, 146}, 27, 31, kMixtureKnob);
+constexpr Control kThrottle = control(layout::kThrottle, {32, 146}, 30, 36, kThrottleKnob);
+constexpr Control kPropeller = control(layout::kPropeller, {53, 139}, 28, 28, kPropellerKnob);
+constexpr Control kMixture = control(layout::kMixture, {95, 146}, 27, 31, kMixtureKnob);
 
 void draw_bushing_and_shaft(Canvas& canvas, const Control& c) {
     const Point u = along(c);
@@ -285,7 +284,7 @@ void draw_primer(Canvas& canvas, bool out) {
 void draw_primer_in(Canvas& canvas) { draw_primer(canvas, false); }
 void draw_primer_out(Canvas& canvas) { draw_primer(canvas, true); }
 
-const art::Drawing kDrawings[] = {
+constexpr art::Drawing kDrawings[] = {
     {kBmpThrottleShaft, draw_throttle_shaft},
     {kBmpThrottleKnob, draw_throttle_knob},
     {kBmpPropellerShaft, draw_propeller_shaft},
