@@ -15,9 +15,9 @@
 //             inside the knob's outline both pulled out and pushed in;
 //   knob      a short cylinder on the shaft's end: its top side and its
 //             front face, in the shape and colour pilots know it by: the
-//             throttle a smooth black knob, the propeller a blue one with a
-//             wavy rim, the mixture a red one ribbed round its edge, each
-//             with its name on its face.
+//             throttle a smooth black knob, the propeller a black one with
+//             a wavy rim (told apart by touch), the mixture a red one ribbed
+//             round its edge, each with its name on its face.
 //
 // The primer is the same kind of control, pushed in or pulled out.
 #include <algorithm>
@@ -55,11 +55,11 @@ struct KnobLook {
 };
 
 constexpr art::Material kRedKnob{{170, 26, 22}, 0.55, 0.60, 0.50, 22, 0.0};
-constexpr art::Material kBlueKnob{{28, 64, 150}, 0.55, 0.60, 0.50, 22, 0.0};
+constexpr art::Material kPropellerBlack{{34, 34, 38}, 0.55, 0.60, 0.50, 22, 0.0};
 constexpr art::Material kThrottleBlack{{40, 40, 43}, 0.60, 0.70, 0.55, 16, 0.0};
 
 constexpr KnobLook kThrottleKnob{26, 22, Grip::kSmooth, kThrottleBlack, "THROTTLE", 5.6};
-constexpr KnobLook kPropellerKnob{26, 20, Grip::kWavy, kBlueKnob, "PROP", 7.0};
+constexpr KnobLook kPropellerKnob{26, 20, Grip::kWavy, kPropellerBlack, "PROP", 7.0};
 constexpr KnobLook kMixtureKnob{25, 20, Grip::kRibbed, kRedKnob, "MIXTURE", 5.6};
 constexpr KnobLook kPrimerKnob{12.5, 9, Grip::kKnurled, art::kAluminium, nullptr, 0};
 
