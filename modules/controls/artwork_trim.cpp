@@ -53,19 +53,16 @@ void draw_elevator_pointer(Canvas& canvas) {
     cairo_fill(cr);
 }
 
-// The rudder pointer: a white wedge pointing down at the scale.
+// The rudder pointer: a white wedge pointing down at the scale, set pixel
+// by pixel so that no dark edge shows round so small a mark.
 void draw_rudder_pointer(Canvas& canvas) {
-    cairo_t* cr = canvas.cr();
-    art::Saved saved(cr);
-    const double w = kRudderPointerSize.width, h = kRudderPointerSize.height;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, w, 0);
-    cairo_line_to(cr, w, h * 0.45);
-    cairo_line_to(cr, w / 2, h);
-    cairo_line_to(cr, 0, h * 0.45);
-    cairo_close_path(cr);
-    art::set_source(cr, {246, 246, 240});
-    cairo_fill(cr);
+    constexpr const char* kRows[] = {"#####", "#####", "#####", ".###.", ".###.", "..#.."};
+    static_assert(std::size(kRows) == kRudderPointerSize.height);
+    for (int y = 0; y < kRudderPointerSize.height; ++y) {
+        for (int x = 0; x < kRudderPointerSize.width; ++x) {
+            if (kRows[y][x] == '#') canvas.set_pixel(x, y, {246, 246, 240});
+        }
+    }
 }
 
 void draw_nothing(Canvas&) {}
