@@ -4,6 +4,7 @@
 // handlers' results and state when the host calls them directly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,20 @@ TEST(PedestalLevers, EachLeverKeepsItsOwnAnchorFromZero) {
     recorded = {};
     throttle(0, 50, kMouseMove);  // against the throttle's own 100, not the mixture's 5
     EXPECT_EQ(recorded.events, throttle_up);
+}
+
+// ---------------------------------------------------------------------------
+// The demo aircraft's controls, drawn at a telling state.
+
+TEST(ControlsPanel, TheDemoConfigurationRendersAfterItsScript) {
+    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/controls.png";
+    std::filesystem::remove(out);
+    auto rendered = test_support::run_panelhost(std::string("render ") + PANEL_SOURCE_DIR + "/aircraft/controls.cfg -o " +
+                                                out + " --script " + PANEL_SOURCE_DIR + "/aircraft/controls.panel");
+    EXPECT_EQ(rendered.exit_code, 0) << rendered.output;
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace
