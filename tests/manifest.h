@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "framework/resources.h"
+#include "modules/compasspanel/bitmaps.h"
+#include "modules/controls/bitmaps.h"
+#include "modules/pedestal/bitmaps.h"
 #include "modules/radios/bitmaps.h"
 #include "modules/switchpanel/bitmaps.h"
 
@@ -81,6 +84,57 @@ inline const std::vector<ModuleRow>& modules() {
                      "Switchpanel!SWpanel1 v700 70mm 100x100 elements=2 rects=2\n",
             // The ammeter's needle pivots under its cover, 34 pixels left of its picture.
             .pivots_off_bitmap = {"Amps:2"},
+        },
+        {
+            .name = "Controls",
+            .header_version = 700,
+            .description = "Flight Simulator 2000 Gauge",
+            .bitmaps = controls::kBitmaps,
+            .gauges = {"TrimVmove", "ElevadorTrim", "RudderTrim", "FuelSelector", "ToggleYoke", "ToggleYoke2",
+                       "ToggleF", "ToggleGPS", "ToggleDown", "ToggleDownClose", "Wiskey", "start", "Flaps", "GearPos",
+                       "GearLightUp", "GearLightDown", "TrimHmove"},
+            .check = "Controls!TrimVmove v700 20mm 70x931 elements=2 rects=3\n"
+                     "Controls!ElevadorTrim v700 10mm 15x94 elements=2 rects=1\n"
+                     "Controls!RudderTrim v700 100mm 77x8 elements=2 rects=3\n"
+                     "Controls!FuelSelector v700 40mm 200x154 elements=2 rects=4\n"
+                     "Controls!ToggleYoke v700 100mm 20x20 elements=1 rects=2\n"
+                     "Controls!ToggleYoke2 v700 100mm 20x20 elements=1 rects=2\n"
+                     "Controls!ToggleF v700 100mm 20x20 elements=1 rects=2\n"
+                     "Controls!ToggleGPS v700 30mm 19x19 elements=1 rects=2\n"
+                     "Controls!ToggleDown v700 30mm 19x19 elements=1 rects=2\n"
+                     "Controls!ToggleDownClose v700 30mm 20x20 elements=1 rects=2\n"
+                     "Controls!Wiskey v700 70mm 118x124 elements=2 rects=1\n"
+                     "Controls!start v700 50mm 81x95 elements=2 rects=3\n"
+                     "Controls!Flaps v700 100mm 100x236 elements=3 rects=5\n"
+                     "Controls!GearPos v700 80mm 80x280 elements=2 rects=3\n"
+                     "Controls!GearLightUp v700 20mm 136x136 elements=2 rects=0\n"
+                     "Controls!GearLightDown v700 20mm 136x136 elements=2 rects=0\n"
+                     "Controls!TrimHmove v700 200mm 931x70 elements=2 rects=3\n",
+        },
+        {
+            .name = "Compasspanel",
+            .header_version = 700,
+            .description = "Flight Simulator 2002 Gauge",
+            .bitmaps = compasspanel::kBitmaps,
+            .gauges = {"CowlFlap", "Wiskeybmp", "Adf"},
+            .check = "Compasspanel!CowlFlap v700 82mm 82x319 elements=2 rects=3\n"
+                     "Compasspanel!Wiskeybmp v700 70mm 118x119 elements=2 rects=1\n"
+                     "Compasspanel!Adf v700 110mm 302x302 elements=4 rects=4\n",
+        },
+        {
+            .name = "Pedestal",
+            .header_version = 700,
+            .description = "Flight Simulator 2000 Gauge",
+            .bitmaps = pedestal::kBitmaps,
+            .gauges = {"TrimVmove", "Flaps", "GearPos", "TrimHmove", "CowlFlap", "Acelerador", "Mescla", "Paso"},
+            .check = "Pedestal!TrimVmove v700 20mm 70x931 elements=2 rects=3\n"
+                     "Pedestal!Flaps v700 100mm 100x236 elements=1 rects=5\n"
+                     "Pedestal!GearPos v700 80mm 80x280 elements=1 rects=3\n"
+                     "Pedestal!TrimHmove v700 200mm 931x70 elements=2 rects=3\n"
+                     "Pedestal!CowlFlap v700 82mm 82x319 elements=1 rects=3\n"
+                     "Pedestal!Acelerador v700 70mm 256x256 elements=1 rects=2\n"
+                     "Pedestal!Mescla v700 70mm 256x256 elements=1 rects=2\n"
+                     "Pedestal!Paso v700 70mm 256x256 elements=1 rects=2\n",
         },
     };
     return rows;

@@ -1,0 +1,20 @@
+// "Wiskeybmp": the whiskey compass's card and window over its painted
+// housing; the controls module's compass (modules/controls/compass_records.h)
+// with the housing as its body.
+#include "modules/compasspanel/bitmaps.h"
+#include "modules/compasspanel/gauges.h"
+#include "modules/controls/compass_records.h"
+
+namespace compasspanel {
+namespace {
+
+static_assert(kBmpCompassWindow == kBmpCompassCard + 1);
+
+constinit whiskey_compass::Records compass =
+    whiskey_compass::records(compass, &compass_gauge, kBmpCompassHousing, kBmpCompassCard);
+
+}  // namespace
+
+GAUGEHDR compass_gauge = gauge_header("Wiskeybmp", compass.elements, whiskey_compass::kWidthMm, compass.mouse);
+
+}  // namespace compasspanel

@@ -1,0 +1,57 @@
+// The bitmaps the pedestal module carries: id, size, depth and what each
+// shows. The panel picture already shows the pedestal's levers: apart from
+// the two trim wheels, every picture is all black, see-through where the
+// host draws it, so only the click and drag areas over the painted levers
+// remain.
+#pragma once
+
+#include "framework/resources.h"
+
+namespace pedestal {
+
+enum Bitmap : uint32_t {
+    // Elevator trim wheel, seen edge on, and its well
+    kBmpElevatorWheelWell = 256,
+    kBmpElevatorWheel0 = 257,
+    kBmpElevatorWheel1 = 258,
+    kBmpElevatorWheel2 = 259,
+    kBmpElevatorWheel3 = 260,
+    kBmpElevatorWheel4 = 261,
+    // Areas over the painted flap lever, cowl flap lever and gear lever (24-bit)
+    kBmpFlapArea = 272,
+    kBmpCowlFlapArea = 288,
+    kBmpGearArea = 304,
+    // Rudder trim wheel, seen edge on, and its well
+    kBmpRudderWheelWell = 320,
+    kBmpRudderWheel0 = 321,
+    kBmpRudderWheel1 = 322,
+    kBmpRudderWheel2 = 323,
+    kBmpRudderWheel3 = 324,
+    kBmpRudderWheel4 = 325,
+    // Area over each painted engine lever
+    kBmpLeverArea = 336,
+};
+
+inline constexpr BitmapResource kBitmaps[] = {
+    {kBmpElevatorWheelWell, 70, 931, 8, "elevator trim wheel well (all black)"},
+    {kBmpElevatorWheel0, 70, 931, 8, "elevator trim wheel, picture 0"},
+    {kBmpElevatorWheel1, 70, 931, 8, "elevator trim wheel, picture 1"},
+    {kBmpElevatorWheel2, 70, 931, 8, "elevator trim wheel, picture 2"},
+    {kBmpElevatorWheel3, 70, 931, 8, "elevator trim wheel, picture 3"},
+    {kBmpElevatorWheel4, 70, 931, 8, "elevator trim wheel, picture 4"},
+
+    {kBmpFlapArea, 100, 236, 8, "flap lever area (all black)"},
+    {kBmpCowlFlapArea, 82, 319, 8, "cowl flap lever area (all black)"},
+    {kBmpGearArea, 80, 280, 24, "gear lever area (all black)"},
+
+    {kBmpRudderWheelWell, 931, 70, 8, "rudder trim wheel well (all black)"},
+    {kBmpRudderWheel0, 931, 70, 8, "rudder trim wheel, picture 0"},
+    {kBmpRudderWheel1, 931, 70, 8, "rudder trim wheel, picture 1"},
+    {kBmpRudderWheel2, 931, 70, 8, "rudder trim wheel, picture 2"},
+    {kBmpRudderWheel3, 931, 70, 8, "rudder trim wheel, picture 3"},
+    {kBmpRudderWheel4, 931, 70, 8, "rudder trim wheel, picture 4"},
+
+    {kBmpLeverArea, 256, 256, 8, "engine lever drag area (all black)"},
+};
+
+}  // namespace pedestal
