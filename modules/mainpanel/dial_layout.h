@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "framework/gauge.h"
+#include "framework/records.h"
 
 namespace dials {
 
@@ -53,6 +54,12 @@ constexpr std::array<NONLINEARITY, N> calibration_table(const ScalePoint (&point
     std::array<NONLINEARITY, N> table{};
     for (size_t i = 0; i < N; ++i) table[i] = NONLINEARITY{points[i].point, points[i].value, 0};
     return table;
+}
+
+// A needle record's view of such a table.
+template <size_t N>
+constexpr Calibration calibration(std::array<NONLINEARITY, N>& table) {
+    return {table.data(), static_cast<uint32_t>(N)};
 }
 
 }  // namespace dials

@@ -114,7 +114,7 @@ static_assert(kBaroWindow.x + kBaroWindowSize.width + kBaroWindowFrame - kPivot.
 namespace toggles {
 constexpr PIXSIZE kSpot = {30, 30};
 // Larger than the picture: the host keeps what falls on the gauge.
-constexpr MOUSE_BOX kClick = {0, 0, 49, 49};
+constexpr MOUSE_BOX kClickArea = {0, 0, 49, 49};
 }  // namespace toggles
 
 // -- annunciator panel and low-voltage light ---------------------------------------------
