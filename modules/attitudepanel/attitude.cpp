@@ -4,7 +4,7 @@
 // which the pitch limiter holds to 43 degrees either way. The bank is not
 // limited.
 #include "framework/convert.h"
-#include "framework/numbers/failures_more.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/records.h"
 #include "modules/attitudepanel/bitmaps.h"

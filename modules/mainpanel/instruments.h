@@ -7,7 +7,7 @@
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/electrical.h"
 #include "framework/numbers/engine.h"
-#include "framework/numbers/failures_more.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/fuel.h"
 #include "framework/numbers/navigation.h"
