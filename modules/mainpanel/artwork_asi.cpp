@@ -36,10 +36,11 @@ void draw_face(art::Canvas& canvas) {
     const art::CalibratedScale scale = instrument_art::scale(lay::kPivot, lay::kScale);
     const double outer = lay::kMarks.outer;
 
-    // The ranges: green and yellow along the marks' outer ends, white inside them.
+    // The ranges: green and yellow along the marks' outer ends, white inside
+    // the marks, clear of where the needle's tip reaches into them.
     art::calibrated_band(canvas, scale, kStallClean, kMaxStructural, outer, 6, art::kArcGreen);
     art::calibrated_band(canvas, scale, kMaxStructural, kNeverExceed, outer, 6, art::kArcYellow);
-    art::calibrated_band(canvas, scale, kStallFlapsDown, kMaxFlapExtended, outer - 6, 4, art::kArcWhite);
+    art::calibrated_band(canvas, scale, kStallFlapsDown, kMaxFlapExtended, lay::kMarks.minor_inner, 4, art::kArcWhite);
 
     // A mark every 5 mph from 40, longer every 10, major every 20; one at 0.
     art::calibrated_marks(canvas, scale, 40, kNeverExceed - 5, 5,
