@@ -228,7 +228,9 @@ TEST(FlightInstruments, ThePanelPictureIsDrawnFromItsScript) {
                                                 "/aircraft/flight_instruments.cfg -o " + out + " --script " +
                                                 PANEL_SOURCE_DIR + "/aircraft/flight_instruments.panel");
     EXPECT_EQ(rendered.exit_code, 0) << rendered.output;
-    EXPECT_EQ(rendered.output, "wrote " + out + " (1282x660)\n");
+    // (A leak checker may add its report after the line.)
+    EXPECT_EQ(rendered.output.rfind("wrote " + out + " (1282x660)\n", 0), 0u) << rendered.output;
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace
