@@ -16,6 +16,7 @@
 //   faces.h     faceplates, surface finishes, screws
 //   bezel.h     instrument cases, bezel rings, cover glass
 //   dial.h      dial faces, graduations, range arcs, numerals
+//   calibrated_scale.h  marks, bands and numerals where a calibrated needle points
 //   needle.h    needles, pointers, hubs
 //   knobs.h     knobs and their index marks
 //   controls.h  toggle switches, rockers, push buttons
@@ -26,6 +27,7 @@
 
 #include "art/basics.h"
 #include "art/bezel.h"
+#include "art/calibrated_scale.h"
 #include "art/canvas.h"
 #include "art/controls.h"
 #include "art/dial.h"

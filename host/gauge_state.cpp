@@ -114,6 +114,14 @@ void GaugeState::update(const Variables& vars, const std::set<uint32_t>& failed,
     }
 }
 
+bool drawn(const ElementState& e) {
+    if (e.record->image_flags & kImageHidden) return false;
+    if (e.failure == FailureAction::Hide) return false;
+    if (e.record->kind == kElementString) return !e.text.empty();
+    if (e.failure == FailureAction::Darken) return false;
+    return e.placement.bitmap >= 0;
+}
+
 double calibrated_angle(const NONLINEARITY* table, uint32_t entries, PIXPOINT pivot, double value) {
     auto angle_of = [&](uint32_t i) {
         double a = std::atan2(table[i].point.y - pivot.y, table[i].point.x - pivot.x) * 180.0 / M_PI;

@@ -60,6 +60,12 @@ struct ElementState {
     Placement placement;
 };
 
+// Whether the element's own picture was drawn at the last update: not while
+// its hide flag is set, its failure hides or darkens it, or (an icon) its
+// value picks no picture; a string counts as drawn while it shows a text.
+bool drawn(const ElementState& element);
+
+
 // A rectangle of the mouse array, placed in gauge pixels.
 struct MouseArea {
     const MOUSERECT* rect = nullptr;

@@ -283,6 +283,13 @@ private:
             if (hidden != (what == "hidden")) return "expected " + what + ", got " + (hidden ? "hidden" : "shown");
             return {};
         }
+        if (what == "drawn" || what == "undrawn") {
+            expect_words(4, 4);
+            GaugeState& g = gauge(2);
+            bool got = drawn(element(g, word(3)));
+            if (got != (what == "drawn")) return "expected " + what + ", got " + (got ? "drawn" : "undrawn");
+            return {};
+        }
         if (what == "events") {
             std::vector<SentEvent> want;
             for (size_t i = 2; i < words_->size(); ++i) {

@@ -330,11 +330,13 @@ private:
                 auto* sprite = reinterpret_cast<ELEMENT_SPRITE*>(element);
                 check_bitmap(element->bitmap, where, "sprite bitmap");
                 check_bitmap(element->bitmap + 1, where, "companion bitmap");
+                // The companion lies over the face from its top edge: the face's
+                // width, and its height or less (rows below it show no sprite).
                 if (const Bitmap* companion = resources_.bitmap(static_cast<uint32_t>(element->bitmap + 1))) {
-                    if (companion->width != face_width_ || companion->height != face_height_)
+                    if (companion->width != face_width_ || companion->height > face_height_)
                         fault(where, "companion bitmap " + std::to_string(element->bitmap + 1) + " is " +
-                                         size_text(companion->width, companion->height) + ", not the face's " +
-                                         size_text(face_width_, face_height_));
+                                         size_text(companion->width, companion->height) + ", not the face's width " +
+                                         "and at most its height, " + size_text(face_width_, face_height_));
                 }
                 check_var(sprite->x.source, where, "x ");
                 check_var(sprite->y.source, where, "y ");

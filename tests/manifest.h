@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "framework/resources.h"
+#include "modules/attitudepanel/bitmaps.h"
 #include "modules/compasspanel/bitmaps.h"
 #include "modules/controls/bitmaps.h"
+#include "modules/mainpanel/bitmaps.h"
 #include "modules/pedestal/bitmaps.h"
 #include "modules/radios/bitmaps.h"
 #include "modules/switchpanel/bitmaps.h"
@@ -135,6 +137,32 @@ inline const std::vector<ModuleRow>& modules() {
                      "Pedestal!Acelerador v700 70mm 256x256 elements=1 rects=2\n"
                      "Pedestal!Mescla v700 70mm 256x256 elements=1 rects=2\n"
                      "Pedestal!Paso v700 70mm 256x256 elements=1 rects=2\n",
+        },
+        {
+            .name = "Mainpanel",
+            .header_version = 700,
+            .description = "Flight Simulator 2002 Gauge",
+            .bitmaps = mainpanel::kBitmaps,
+            .gauges = {"Vsi", "Asi", "Rpm", "ManPress2", "Altimetro", "ToggleOpen", "ToggleClose", "Anuncios",
+                       "LowVolt"},
+            .check = "Mainpanel!Vsi v700 115mm 302x310 elements=2 rects=1\n"
+                     "Mainpanel!Asi v700 115mm 302x302 elements=3 rects=2\n"
+                     "Mainpanel!Rpm v700 115mm 302x302 elements=2 rects=1\n"
+                     "Mainpanel!ManPress2 v700 125mm 302x302 elements=4 rects=4\n"
+                     "Mainpanel!Altimetro v700 115mm 302x310 elements=6 rects=5\n"
+                     "Mainpanel!ToggleOpen v700 30mm 30x30 elements=1 rects=2\n"
+                     "Mainpanel!ToggleClose v700 30mm 30x30 elements=1 rects=2\n"
+                     "Mainpanel!Anuncios v700 100mm 122x64 elements=7 rects=1\n"
+                     "Mainpanel!LowVolt v700 30mm 31x26 elements=2 rects=1\n",
+        },
+        {
+            .name = "Attitudepanel",
+            .header_version = 700,
+            .description = "Flight Simulator 2002 Gauge",
+            .bitmaps = attitudepanel::kBitmaps,
+            .gauges = {"Attitude", "ManPress"},
+            .check = "Attitudepanel!Attitude v700 115mm 302x302 elements=3 rects=1\n"
+                     "Attitudepanel!ManPress v700 125mm 302x302 elements=3 rects=3\n",
         },
     };
     return rows;
