@@ -15,6 +15,9 @@
 //   paint.h     building blocks: paths, gradients, the lighting shader, noise
 //   faces.h     faceplates, surface finishes, screws
 //   bezel.h     instrument cases, bezel rings, cover glass
+//   instrument.h  round instruments: case, dial, bezel, printing
+//   calibration.h  printing placed where a calibrated needle points
+//   compass.h   compass cards
 //   dial.h      dial faces, graduations, range arcs, numerals
 //   needle.h    needles, pointers, hubs
 //   knobs.h     knobs and their index marks
@@ -26,10 +29,13 @@
 
 #include "art/basics.h"
 #include "art/bezel.h"
+#include "art/calibration.h"
 #include "art/canvas.h"
+#include "art/compass.h"
 #include "art/controls.h"
 #include "art/dial.h"
 #include "art/faces.h"
+#include "art/instrument.h"
 #include "art/knobs.h"
 #include "art/labels.h"
 #include "art/lamps.h"
