@@ -21,7 +21,7 @@ namespace gyropanel {
 namespace {
 
 using art::Canvas;
-using namespace layout::adfrpm;
+using namespace adfrpm_layout;
 
 // ---------------------------------------------------------------------------
 // Tachometer
@@ -94,7 +94,7 @@ void draw_adf_case(Canvas& canvas, art::Rgb window) {
     }
     for (int i = 1; i < 8; ++i) index_mark(canvas, 45.0 * i, 8, 3.2);
     index_mark(canvas, 0, 10, 4.2);
-    const double kx = kCardKnob.x + kKnobLeftHalf.width, ky = layout::centre_y(kCardKnob);
+    const double kx = kCardKnob.x + kKnobLeftHalf.width, ky = centre_y(kCardKnob);
     art::knob_ribbed(canvas, kx, ky, kKnobRadius, 34);
     art::centred_label(canvas, "PUSH", kx, ky, 7);
     art::centred_label(canvas, "ADF", 254, 258, 11, art::kEngravedWhite);

@@ -17,7 +17,7 @@ namespace gyropanel {
 namespace {
 
 using art::Canvas;
-using namespace layout::gyro;
+using namespace gyro_layout;
 
 constexpr art::Rgb kOrange{242, 122, 26};
 constexpr art::Rgb kWhite{240, 240, 234};

@@ -27,7 +27,7 @@ using art::Canvas;
 
 namespace egt {
 
-using namespace layout::egt;
+using namespace egt_layout;
 
 // Graduations: from the needle's pivot, outer ends on this radius; the white
 // needle's tip reaches the minor marks' inner ends.
@@ -61,7 +61,7 @@ void draw_lower_bezel(Canvas& canvas) {
         cairo_fill(cr);
     }
     // The screw, centred on its box, and the hints over it.
-    const double sx = layout::centre_x(kScrewBox), sy = layout::centre_y(kScrewBox);
+    const double sx = centre_x(kScrewBox), sy = centre_y(kScrewBox);
     art::screw(canvas, sx, sy, kScrewRadius, 12, art::kPanelScrew);
     art::engraved_arrow(canvas, sx - 26, sy - 16, 7, art::Direction::kLeft, art::kEngravedSmall);
     art::engraved_arrow(canvas, sx + 26, sy - 16, 7, art::Direction::kRight, art::kEngravedSmall);
@@ -118,7 +118,7 @@ void draw_reference(Canvas& canvas) {
 
 namespace oat {
 
-using namespace layout::oat;
+using namespace oat_layout;
 
 constexpr double kFahrenheitOuter = 128;
 constexpr double kCelsiusOuter = 84;

@@ -18,7 +18,7 @@ namespace gyropanel {
 namespace {
 
 using art::Canvas;
-using namespace layout::turn;
+using namespace turn_layout;
 
 constexpr art::Rgb kWhite{240, 240, 234};
 constexpr art::Rgb kFlagRed{206, 34, 28};

@@ -6,13 +6,13 @@
 #include "art/draw.h"
 #include "modules/navpanel/artwork_parts.h"
 #include "modules/navpanel/bitmaps.h"
-#include "modules/navpanel/layout.h"
+#include "modules/navpanel/layout_clock.h"
 
 namespace navpanel {
 namespace {
 
 using art::Canvas;
-using namespace layout::clock;
+using namespace clock_layout;
 
 // A plain grey field, dark segments: the host's text colour is near black.
 constexpr art::LcdStyle kGreyLcd{{176, 180, 168}, {146, 150, 138}, {22, 24, 20}, 0.0, "DSEG7 Classic", 3.0};

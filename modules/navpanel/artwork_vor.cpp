@@ -17,13 +17,13 @@
 #include "art/draw.h"
 #include "modules/navpanel/artwork_parts.h"
 #include "modules/navpanel/bitmaps.h"
-#include "modules/navpanel/layout.h"
+#include "modules/navpanel/layout_vor.h"
 
 namespace navpanel {
 namespace {
 
 using art::Canvas;
-using namespace layout::vor;
+using namespace vor_layout;
 
 constexpr art::Rgb kWhite{240, 240, 234};
 constexpr art::Rgb kFlagRed{208, 36, 30};

@@ -1,30 +1,13 @@
-// Where everything sits on the navigation indicators and the clock, written
-// once: the gauge records place their elements and mouse areas from these
-// numbers, and the artwork draws faces, scales and needles from the same
-// numbers, so a picture cannot drift from what is laid over it.
-//
-// Positions are face pixels (origin at the face bitmap's top-left corner);
-// a needle's hub is the point of its own bitmap that sits on its pivot (here
-// left of the bitmap); calibration tables give, for a value, the face pixel
-// the needle points at.
+// Where everything sits on the course indicators' 302x302 faces, one design
+// for "Vor1" and "Vor2", in face pixels: read by their records (card, needles
+// and calibration, flag windows, readout, knob areas) and by their artwork
+// (the card's ring, the deviation dots where the needles cross their zero
+// lines, the flag windows, the OBS knob centred between its halves).
 #pragma once
 
 #include "framework/gauge.h"
 
-namespace navpanel::layout {
-
-// A plain rectangle on a face, for artwork only.
-struct Box {
-    double x;
-    double y;
-    double w;
-    double h;
-};
-
-// ===========================================================================
-// "Vor1" and "Vor2": the course indicators, one design
-
-namespace vor {
+namespace navpanel::vor_layout {
 
 inline constexpr PIXSIZE kFace{302, 302};
 
@@ -98,40 +81,4 @@ inline constexpr MOUSE_BOX kKnobRightHalf{32, 0, 32, 64};
 inline constexpr double kKnobRadius = 24;
 inline constexpr MOUSE_BOX kMiddle{100, 100, 100, 100};
 
-}  // namespace vor
-
-// ===========================================================================
-// "Clock": two liquid-crystal windows
-
-namespace clock {
-
-inline constexpr PIXSIZE kFace{302, 302};
-
-// The upper window (two decimals) and the time window: text boxes, and the
-// areas over them that step the setting (left half down, right half up).
-inline constexpr PIXPOINT kUpperText{75, 74};
-inline constexpr PIXSIZE kUpperTextSize{160, 60};
-inline constexpr PIXPOINT kTimeText{20, 132};
-inline constexpr PIXSIZE kTimeTextSize{250, 68};
-
-inline constexpr MOUSE_BOX kUpperArea{75, 74, 160, 50};
-inline constexpr MOUSE_BOX kUpperDown{0, 0, 80, 50};
-inline constexpr MOUSE_BOX kUpperUp{80, 0, 80, 50};
-inline constexpr MOUSE_BOX kTimeArea{20, 132, 230, 73};
-inline constexpr MOUSE_BOX kHoursDown{0, 0, 30, 73};
-inline constexpr MOUSE_BOX kHoursUp{30, 0, 30, 73};
-inline constexpr MOUSE_BOX kMinutesDown{85, 0, 30, 73};
-inline constexpr MOUSE_BOX kMinutesUp{115, 0, 30, 73};
-inline constexpr MOUSE_BOX kSeconds{175, 0, 60, 73};
-
-// The grey display field behind both windows, and the two buttons below it
-// (they have no mouse areas).
-inline constexpr Box kDisplay{14, 66, 274, 144};
-inline constexpr double kButtonY = 246;
-inline constexpr double kSelectX = 104;
-inline constexpr double kControlX = 198;
-inline constexpr double kButtonRadius = 15;
-
-}  // namespace clock
-
-}  // namespace navpanel::layout
+}  // namespace navpanel::vor_layout
