@@ -1,6 +1,7 @@
 #include "host/systems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <unordered_map>
 #include <vector>
@@ -93,4 +94,22 @@ bool apply_key_event(Variables& vars, uint32_t id, uint32_t parameter) {
     return true;
 }
 
+namespace systems {
+
+double step_on_raster(double value, double per_unit, int direction, double low, double high) {
+    // Within a hair of a raster point counts as on it, so that rounding in
+    // the last bit neither skips a point nor stands still.
+    constexpr double kHair = 1e-6;
+    double n = value * per_unit;
+    double next = direction > 0 ? std::floor(n + kHair) + 1 : std::ceil(n - kHair) - 1;
+    return std::clamp(next / per_unit, low, high);
+}
+
+double turn_degrees(double bearing, double degrees) {
+    double turned = std::fmod(bearing + degrees, 360.0);
+    if (turned < 0) turned += 360.0;
+    return turned >= 360.0 ? 0.0 : turned;
+}
+
+}  // namespace systems
 }  // namespace panel

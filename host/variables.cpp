@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "host/systems/system.h"
@@ -82,6 +84,12 @@ double var_number(const MODULE_VAR& var) {
     const VariableInfo* info = find_variable(var.token);
     if (info == nullptr) return 0.0;
     return info->type == VarType::Float64 ? var.value.number : var.value.integer;
+}
+
+double angle_in_radians(uint32_t token, double value) {
+    const VariableInfo* info = find_variable(token);
+    bool degrees = info != nullptr && std::strncmp(info->unit, "degrees", 7) == 0;
+    return degrees ? value * (std::numbers::pi / 180) : value;
 }
 
 }  // namespace panel

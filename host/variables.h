@@ -49,4 +49,8 @@ private:
 // A variable record's value as a number, read as the host typed it.
 double var_number(const MODULE_VAR& var);
 
+// An angle read from a variable, in radians: the catalogue's unit says
+// whether the variable counts degrees (a unit starting "degrees") or radians.
+double angle_in_radians(uint32_t token, double value);
+
 }  // namespace panel

@@ -1,13 +1,21 @@
-// The systems model: radio tuning in binary-coded decimal.
+// The systems model: what each event of the panel does to the host's variables.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "host/systems.h"
 #include "host/systems/system.h"
 #include "framework/numbers/autopilot.h"
+#include "framework/numbers/clock.h"
+#include "framework/numbers/controls.h"
+#include "framework/numbers/electrical.h"
+#include "framework/numbers/engine.h"
+#include "framework/numbers/flight.h"
+#include "framework/numbers/fuel.h"
+#include "framework/numbers/navigation.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
 
@@ -51,18 +59,32 @@ TEST(Tuning, StepsAndWrapsLikeARealRadio) {
     }
 }
 
-// Every event of the panel does something a pilot can see, and changes one
-// variable only: a knob or switch acts on its own system.
-TEST(Systems, EveryEventChangesExactlyOneVariable) {
-    for (const KeyEventInfo& e : key_event_table()) {
-        Variables vars;
-        const Variables before;
-        apply_key_event(vars, e.id, 0);
-        std::vector<std::string> changed;
-        for (const VariableInfo& v : variable_catalogue()) {
-            if (vars.get(v.token) != before.get(v.token)) changed.push_back(v.name);
+// Every event of the panel does something a pilot can see, from the starting
+// state or once another control of its system has moved, and acts on its own
+// system only: a knob or switch never reaches into another system.
+TEST(Systems, EveryEventActsOnItsOwnSystemOnly) {
+    std::map<uint32_t, std::string> owner;
+    for (const System& system : all_systems()) {
+        for (const VariableInfo& v : system.variables) owner[v.token] = system.name;
+    }
+    for (const System& system : all_systems()) {
+        std::vector<Variables> starts(1);
+        for (const KeyEventInfo& other : system.events) {
+            other.apply(starts.emplace_back(), 0);
         }
-        EXPECT_EQ(changed.size(), 1u) << e.name;
+        for (const KeyEventInfo& e : system.events) {
+            bool moved = false;
+            for (const Variables& start : starts) {
+                Variables vars = start;
+                e.apply(vars, 0);
+                for (const VariableInfo& v : variable_catalogue()) {
+                    if (vars.get(v.token) == start.get(v.token)) continue;
+                    moved = true;
+                    EXPECT_EQ(owner[v.token], system.name) << e.name << " changes " << v.name;
+                }
+            }
+            EXPECT_TRUE(moved) << e.name << " never changes anything";
+        }
     }
     Variables vars;
     EXPECT_FALSE(apply_key_event(vars, 66439, 0));  // not an event of this panel
@@ -99,6 +121,117 @@ TEST(Systems, StackEventsStepAndWrap) {
         apply_key_event(vars, c.event, 1);
         EXPECT_EQ(vars.get(c.token), c.after) << find_key_event(c.event)->name << " from " << c.before;
     }
+}
+
+// Knobs, levers and switches of the aircraft: steps stay on their raster,
+// stop at the ends of their travel or wrap round the compass, and detents and
+// selector positions land where the lever's picture expects them.
+TEST(Systems, AircraftControlsStepStopAndWrap) {
+    struct Case {
+        uint32_t event;
+        uint32_t parameter;
+        uint32_t token;
+        double before, after;
+    } cases[] = {
+        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 29.92, 29.93},
+        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 29.925, 29.93},    // off the raster: the next point up
+        {kEventKohlsmanDec, 0, kVarKohlsmanSetting, 29.925, 29.92},    // ... or down
+        {kEventKohlsmanDec, 0, kVarKohlsmanSetting, 28.00, 28.00},     // the window's ends
+        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 31.00, 31.00},
+        {kEventGyroHeadingInc, 0, kVarGyroHeading, 359.5, 0.5},        // round the compass, fraction kept
+        {kEventGyroHeadingDec, 0, kVarGyroHeading, 0, 359},
+        {kEventNav1ObsDec, 0, kVarNav1Obs, 0, 359},
+        {kEventNav2ObsInc, 0, kVarNav2Obs, 359, 0},
+        {kEventAdfCardInc, 0, kVarAdfCard, 359, 0},
+        {kEventAdfCardDec, 0, kVarAdfCard, 10, 9},
+        {kEventElevatorTrimInc, 0, kVarElevatorTrim, 0, 0.02},
+        {kEventElevatorTrimInc, 0, kVarElevatorTrim, 0.44, 0.44},      // the end of the indicator's scale
+        {kEventElevatorTrimDec, 0, kVarElevatorTrim, -0.43, -0.44},
+        {kEventRudderTrimInc, 0, kVarRudderTrim, 0.44, 0.45},          // the last click stops at the end
+        {kEventRudderTrimDec, 0, kVarRudderTrim, 0.45, 0.44},          // and comes back onto the raster
+        {kEventRudderTrimDec, 0, kVarRudderTrim, -0.45, -0.45},
+        {kEventThrottleInc, 0, kVarThrottleLever, 1638, 1664},         // the next notch up
+        {kEventThrottleDec, 0, kVarThrottleLever, 1638, 1536},
+        {kEventThrottleInc, 0, kVarThrottleLever, 16300, 16383},       // full forward
+        {kEventMixtureDec, 0, kVarMixtureLever, 100, 0},               // idle cut-off
+        {kEventPropellerDec, 0, kVarPropellerLever, 0, 0},
+        {kEventThrottleSet, 8000, kVarThrottleLever, 0, 8000},
+        {kEventMixtureSet, 20000, kVarMixtureLever, 0, 16383},         // beyond the travel: held at its end
+        {kEventPropellerSet, 0xFFFFFFFF, kVarPropellerLever, 9000, 0},  // the parameter is signed: -1
+        {kEventMagnetoRight, 0, kVarMagnetoSwitch, 3, 4},              // BOTH to START
+        {kEventMagnetoRight, 0, kVarMagnetoSwitch, 4, 4},
+        {kEventMagnetoLeft, 0, kVarMagnetoSwitch, 0, 0},
+        {kEventCowlFlapsOpen, 0, kVarCowlFlaps, 0, 0.5},
+        {kEventCowlFlapsOpen, 0, kVarCowlFlaps, 0.5, 1.0},             // exactly 1.0: the lamp and the knob need it
+        {kEventCowlFlapsOpen, 0, kVarCowlFlaps, 1.0, 1.0},
+        {kEventCowlFlapsClose, 0, kVarCowlFlaps, 0.3, 0},
+        {kEventFlapsDetent1, 0, kVarFlapsLever, 0, 5461},
+        {kEventFlapsDetent2, 0, kVarFlapsLever, 16384, 10922},
+        {kEventFlapsDown, 0, kVarFlapsLever, 0, 16384},
+        {kEventFlapsUp, 0, kVarFlapsLever, 10922, 0},
+        {kEventGearUp, 0, kVarGearLever, 1, 0},
+        {kEventGearDown, 0, kVarGearLever, 0, 1},
+        {kEventFuelSelectorRight, 0, kVarFuelSelector, 2, 3},
+        {kEventFuelSelectorLeft, 0, kVarFuelSelector, 1, 2},
+        {kEventFuelSelectorOff, 0, kVarFuelSelector, 3, 0},
+        {kEventClockHoursInc, 0, kVarClockHours, 23, 0},
+        {kEventClockHoursDec, 0, kVarClockHours, 0, 23},
+        {kEventClockMinutesInc, 0, kVarClockMinutes, 59, 0},
+        {kEventClockMinutesDec, 0, kVarClockMinutes, 0.5, 59},
+        {kEventClockSecondsZero, 0, kVarClockSeconds, 42, 0},
+        {kEventBusVoltageInc, 0, kVarBusVoltage, 28, 28.1},
+        {kEventBusVoltageInc, 0, kVarBusVoltage, 30, 30},
+        {kEventBusVoltageDec, 0, kVarBusVoltage, 24, 24},
+        {kEventGpsSwitch, 0, kVarGpsSwitch, 0, 1},
+        {kEventGpsSwitch, 0, kVarGpsSwitch, 1, 0},
+        {kEventPrimer, 0, kVarPrimer, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Variables vars;
+        vars.set(c.token, c.before);
+        EXPECT_TRUE(apply_key_event(vars, c.event, c.parameter));
+        EXPECT_DOUBLE_EQ(vars.get(c.token), c.after) << find_key_event(c.event)->name << " from " << c.before;
+    }
+}
+
+// The minutes button wraps the minutes alone: setting a clock never carries.
+TEST(Systems, ClockButtonsSetOneFieldOnly) {
+    Variables vars;
+    vars.set(kVarClockHours, 9);
+    vars.set(kVarClockMinutes, 59);
+    apply_key_event(vars, kEventClockMinutesInc, 0);
+    EXPECT_EQ(vars.get(kVarClockMinutes), 0);
+    EXPECT_EQ(vars.get(kVarClockHours), 9);
+}
+
+// The split master rocker: ALT cannot stay on without BAT.
+TEST(Systems, MasterSwitchHalvesAreInterlocked) {
+    struct Case {
+        double battery, alternator;
+        uint32_t event;
+        double battery_after, alternator_after;
+    } cases[] = {
+        {1, 1, kEventBatteryMaster, 0, 0},     // BAT off takes ALT with it
+        {0, 0, kEventAlternatorMaster, 1, 1},  // ALT on takes BAT with it
+        {1, 1, kEventAlternatorMaster, 1, 0},
+        {0, 0, kEventBatteryMaster, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Variables vars;
+        vars.set(kVarBatteryMaster, c.battery);
+        vars.set(kVarAlternatorMaster, c.alternator);
+        apply_key_event(vars, c.event, 0);
+        EXPECT_EQ(vars.get(kVarBatteryMaster), c.battery_after) << find_key_event(c.event)->name;
+        EXPECT_EQ(vars.get(kVarAlternatorMaster), c.alternator_after) << find_key_event(c.event)->name;
+    }
+}
+
+// Sprites turn by their variable in the unit the catalogue gives it.
+TEST(Variables, AnglesInDegreesTurnIntoRadians) {
+    EXPECT_DOUBLE_EQ(angle_in_radians(kVarGyroHeading, 90), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(angle_in_radians(kVarBank, -180), -std::numbers::pi);
+    EXPECT_DOUBLE_EQ(angle_in_radians(kVarTicks, 1.5), 1.5);  // not an angle in degrees
+    EXPECT_DOUBLE_EQ(angle_in_radians(0, 2), 2);              // no variable
 }
 
 TEST(Frequencies, ConvertBetweenDigitsAndHundredths) {

@@ -34,6 +34,15 @@ void toggle(Variables& vars, uint32_t) {
     vars.set(Token, vars.get(Token) != 0 ? 0 : 1);
 }
 
+// A setting that moves in steps of 1/per_unit and stops at its ends: one
+// step takes it to the next point of its raster in the direction turned
+// (from a value off the raster, the nearest point that way), held within
+// [low, high].
+double step_on_raster(double value, double per_unit, int direction, double low, double high);
+
+// A bearing turned by `degrees`, kept within 0 to 360 (360 itself reads 0).
+double turn_degrees(double bearing, double degrees);
+
 }  // namespace systems
 }  // namespace panel
 
