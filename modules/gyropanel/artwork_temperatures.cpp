@@ -72,8 +72,8 @@ void draw_face(Canvas& canvas) {
     const std::span<const NONLINEARITY> table = kCalibration;
     instrument_case(canvas, kDial);
     art::calibrated_marks(canvas, table, kNeedlePivot, {kBottom, kTop, kDivision, 100, kMarkOuter, 13, 22, 2.0, 3.4});
-    art::centred_label(canvas, "EGT", kDial.cx, 140, 18);
-    art::centred_label(canvas, "25\xC2\xB0" "F PER DIV", kDial.cx, 164, 7.5);
+    art::centred_label(canvas, "EGT", kDial.cx, 52, 15);
+    art::centred_label(canvas, "25\xC2\xB0" "F PER DIV", kDial.cx, 170, 7);
     draw_lower_bezel(canvas);
     instrument_bezel(canvas, kDial);
 }

@@ -166,24 +166,24 @@ void draw_aircraft(Canvas& canvas) {
     const double hx = kAircraftHub.x, hy = kAircraftHub.y, span = kAircraftHub.x - 1.5;
     cairo_new_path(cr);
     // Wings: thickest at the root, tapering to the tips.
-    cairo_move_to(cr, hx - span, hy - 1.6);
-    cairo_line_to(cr, hx - 12, hy - 3.4);
-    cairo_line_to(cr, hx + 12, hy - 3.4);
-    cairo_line_to(cr, hx + span, hy - 1.6);
-    cairo_line_to(cr, hx + span, hy + 1.8);
-    cairo_line_to(cr, hx + 12, hy + 3.6);
-    cairo_line_to(cr, hx - 12, hy + 3.6);
-    cairo_line_to(cr, hx - span, hy + 1.8);
+    cairo_move_to(cr, hx - span, hy - 2.0);
+    cairo_line_to(cr, hx - 14, hy - 4.2);
+    cairo_line_to(cr, hx + 14, hy - 4.2);
+    cairo_line_to(cr, hx + span, hy - 2.0);
+    cairo_line_to(cr, hx + span, hy + 2.2);
+    cairo_line_to(cr, hx + 14, hy + 4.4);
+    cairo_line_to(cr, hx - 14, hy + 4.4);
+    cairo_line_to(cr, hx - span, hy + 2.2);
     cairo_close_path(cr);
     // Tailplane and fin.
-    art::rounded_rect_path(cr, {hx - 26, hy - 14, 52, 3.2}, 1.5);
-    cairo_move_to(cr, hx - 2.6, hy - 4);
-    cairo_line_to(cr, hx - 1.6, hy - 27);
-    cairo_line_to(cr, hx + 1.6, hy - 27);
-    cairo_line_to(cr, hx + 2.6, hy - 4);
+    art::rounded_rect_path(cr, {hx - 27, hy - 17, 54, 4.4}, 2);
+    cairo_move_to(cr, hx - 3.4, hy - 6);
+    cairo_line_to(cr, hx - 2.0, hy - 28);
+    cairo_line_to(cr, hx + 2.0, hy - 28);
+    cairo_line_to(cr, hx + 3.4, hy - 6);
     cairo_close_path(cr);
     // The fuselage seen end on.
-    art::circle_path(cr, hx, hy, 8.5);
+    art::circle_path(cr, hx, hy, 11);
     cairo_path_t* shape = cairo_copy_path(cr);
     cairo_new_path(cr);
     art::soft_shadow(cr, shape, 1.2, 2.0, 1.6, 0.6);
@@ -193,7 +193,7 @@ void draw_aircraft(Canvas& canvas) {
     cairo_fill(cr);
     cairo_path_destroy(shape);
     // The pivot's cap in the fuselage's middle.
-    art::needle_hub(canvas, hx, hy, 4.5, art::kBlackHub);
+    art::needle_hub(canvas, hx, hy, 5.5, art::kBlackHub);
 }
 
 constexpr art::Drawing kDrawings[] = {

@@ -5,7 +5,7 @@
 #include "framework/convert.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/engine.h"
-#include "framework/numbers/failures_more.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/navigation.h"
 #include "framework/records.h"
