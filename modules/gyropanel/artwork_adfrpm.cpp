@@ -37,7 +37,7 @@ void draw_tach_face(Canvas& canvas) {
     const std::span<const NONLINEARITY> table = kTachCalibration;
     instrument_case(canvas, kTachDial);
     art::calibrated_band(canvas, table, kTachPivot, kGreenFrom, kGreenTo, kMarkOuter, kMarkOuter + 6, art::kArcGreen);
-    art::calibrated_marks(canvas, table, kTachPivot, {0, kTachTop, 100, 500, kMarkOuter, 8, 16, 2.2, 4.2});
+    art::calibrated_marks(canvas, table, kTachPivot, {0, kTachTop, 100, 500, kMarkOuter, 8, kMarkOuter - kNeedleLength, 2.2, 4.2});
     art::dial_mark(canvas, kTachPivot.x, kTachPivot.y, art::calibrated_angle(table, kTachPivot, kRedLine),
                kMarkOuter - 18, kMarkOuter + 7, 4.5, art::kArcRed);
     for (int hundreds = 0; hundreds <= 35; hundreds += 5) {

@@ -30,8 +30,11 @@ namespace egt {
 using namespace egt_layout;
 
 // Graduations: from the needle's pivot, outer ends on this radius; the white
-// needle's tip reaches the minor marks' inner ends.
+// needle's tip reaches the major marks' inner ends.
 constexpr double kMarkOuter = 134;
+// The scale's two ends are marked longer, out to where the red reference
+// pointer's tip reaches at either end of its travel.
+constexpr double kEndMarkOuter = 146;
 constexpr double kNeedleLength = kNeedleSize.width - kNeedleHub.x - 1;
 constexpr double kReferenceLength = kReferenceSize.width - kReferenceHub.x - 1;
 
@@ -71,7 +74,12 @@ void draw_lower_bezel(Canvas& canvas) {
 void draw_face(Canvas& canvas) {
     const std::span<const NONLINEARITY> table = kCalibration;
     instrument_case(canvas, kDial);
-    art::calibrated_marks(canvas, table, kNeedlePivot, {kBottom, kTop, kDivision, 100, kMarkOuter, 13, 22, 2.0, 3.4});
+    art::calibrated_marks(canvas, table, kNeedlePivot,
+                          {kBottom, kTop, kDivision, 100, kMarkOuter, 13, kMarkOuter - kNeedleLength, 2.0, 3.4});
+    for (const double end : {kBottom, kTop}) {
+        art::dial_mark(canvas, kNeedlePivot.x, kNeedlePivot.y, art::calibrated_angle(table, kNeedlePivot, end),
+                       kMarkOuter - 14, kEndMarkOuter, 3.4);
+    }
     art::centred_label(canvas, "EGT", kDial.cx, 52, 15);
     art::centred_label(canvas, "25\xC2\xB0" "F PER DIV", kDial.cx, 170, 7);
     draw_lower_bezel(canvas);

@@ -24,7 +24,8 @@ constexpr art::Rgb kWhite{240, 240, 234};
 constexpr art::Rgb kFlagRed{206, 34, 28};
 
 // Where the marks start: just beyond the wing tips.
-constexpr double kMarkInner = 94;
+constexpr double kWingSpan = kAircraftHub.x - 0.5;  // each wing, from the hub
+constexpr double kMarkInner = kWingSpan + 1;
 constexpr double kMarkOuter = 116;
 constexpr double kMarkWidth = 5;
 
@@ -163,7 +164,7 @@ void draw_ball(Canvas& canvas) {
 void draw_aircraft(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     art::Saved saved(cr);
-    const double hx = kAircraftHub.x, hy = kAircraftHub.y, span = kAircraftHub.x - 1.5;
+    const double hx = kAircraftHub.x, hy = kAircraftHub.y, span = kWingSpan;
     cairo_new_path(cr);
     // Wings: thickest at the root, tapering to the tips.
     cairo_move_to(cr, hx - span, hy - 2.0);
