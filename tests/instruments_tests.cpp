@@ -11,6 +11,7 @@
 
 #include "framework/numbers/engine.h"
 #include "framework/numbers/flight.h"
+#include "framework/numbers/navigation.h"
 #include "host/panel_host.h"
 #include "tests/test_support.h"
 
@@ -115,6 +116,27 @@ double drawn_reach(const Bitmap& needle, PIXPOINT hub, int direction) {
     return reach;
 }
 
+// The mark printed near the point at radius r along a needle's line (from
+// (px, py) in the direction (ux, uy)) is there and centred within 2 px of
+// the line.
+void check_mark_on_line(const Bitmap& face, double px, double py, double ux, double uy, double r,
+                        const std::string& what) {
+    const double cx = px + ux * r, cy = py + uy * r;
+    double across = 0;
+    int count = 0;
+    for (int y = static_cast<int>(cy) - 7; y <= static_cast<int>(cy) + 7; ++y) {
+        for (int x = static_cast<int>(cx) - 7; x <= static_cast<int>(cx) + 7; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx + dy * dy > 49 || x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
+            if (!is_mark(face.rgb_at(x, y))) continue;
+            across += -dx * uy + dy * ux;
+            ++count;
+        }
+    }
+    ASSERT_GT(count, 3) << what << ": no printed mark near (" << cx << "," << cy << ")";
+    EXPECT_LE(std::fabs(across / count), 2.0) << what << ": the mark lies off the needle's line";
+}
+
 struct Probe {
     const char* gauge;
     uint32_t face;       // the bitmap the scale is printed on
@@ -141,21 +163,7 @@ void check_probe(PanelHost& host, const Probe& p) {
     const double ux = std::cos(a), uy = std::sin(a);
     const double px = e.record->position.x, py = e.record->position.y;
 
-    // The mark near the probe point: its bright pixels' offset across the line.
-    const double cx = px + ux * p.probe_radius, cy = py + uy * p.probe_radius;
-    double across = 0;
-    int count = 0;
-    for (int y = static_cast<int>(cy) - 7; y <= static_cast<int>(cy) + 7; ++y) {
-        for (int x = static_cast<int>(cx) - 7; x <= static_cast<int>(cx) + 7; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > 49 || x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
-            if (!is_mark(face.rgb_at(x, y))) continue;
-            across += -dx * uy + dy * ux;
-            ++count;
-        }
-    }
-    ASSERT_GT(count, 3) << what << ": no printed mark near (" << cx << "," << cy << ")";
-    EXPECT_LE(std::fabs(across / count), 2.0) << what << ": the mark lies off the needle's line";
+    check_mark_on_line(face, px, py, ux, uy, p.probe_radius, what);
 
     // The tip against the nearest mark pixel.
     const double reach = drawn_reach(needle, e.record->offset, p.direction);
@@ -190,6 +198,46 @@ TEST(NeedleProbes, EachTipEndsOnTheMarkPrintedForItsValue) {
         {"Gyropanel!Turn", 257, 4, kVarTurnRate, -546, -1, 100},       // L: left wing down
     };
     for (const Probe& p : probes) check_probe(host, p);
+}
+
+// The course indicators' deviation needles cross their rows of dots on a dot
+// (or the centre circle) at zero, half and full scale. Vor1's course dots
+// lie along y 155 and its glideslope dots along x 147; Vor2's along y 180.
+TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
+    PanelHost host(PANEL_GAUGE_DIR);
+    host.load("Navpanel");
+    const struct {
+        const char* gauge;
+        uint32_t face;
+        size_t needle;
+        uint32_t token;
+        double value;
+        bool row;      // a row of dots (y = line), else a column (x = line)
+        double line;
+    } dots[] = {
+        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, -1, true, 155},
+        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 0, true, 155},
+        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 0.6, true, 155},
+        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 1, true, 155},
+        {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, -1, false, 147},
+        {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, 0.5, false, 147},
+        {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, 1, false, 147},
+        {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, -127, true, 180},
+        {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, 0, true, 180},
+        {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, 127, true, 180},
+    };
+    for (const auto& d : dots) {
+        host.variables().set(d.token, d.value);
+        host.update();
+        GaugeState& g = *host.gauge(d.gauge);
+        const ElementState& e = g.elements().at(d.needle - 1);
+        const double a = e.placement.angle * M_PI / 180.0, ux = std::cos(a), uy = std::sin(a);
+        const double px = e.record->position.x, py = e.record->position.y;
+        const double r = d.row ? (d.line - py) / uy : (d.line - px) / ux;
+        check_mark_on_line(*g.resources().bitmap(d.face), px, py, ux, uy, r,
+                           std::string(d.gauge) + " element " + std::to_string(d.needle) + " at " +
+                               std::to_string(d.value));
+    }
 }
 
 // The reference pointer at both ends of its scale stands on the arc's end marks.
