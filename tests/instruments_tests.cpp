@@ -120,20 +120,21 @@ double drawn_reach(const Bitmap& needle, PIXPOINT hub, int direction) {
 // (px, py) in the direction (ux, uy)) is there and centred within 2 px of
 // the line.
 void check_mark_on_line(const Bitmap& face, double px, double py, double ux, double uy, double r,
-                        const std::string& what) {
+                        const std::string& what, double reach = 7) {
     const double cx = px + ux * r, cy = py + uy * r;
     double across = 0;
     int count = 0;
-    for (int y = static_cast<int>(cy) - 7; y <= static_cast<int>(cy) + 7; ++y) {
-        for (int x = static_cast<int>(cx) - 7; x <= static_cast<int>(cx) + 7; ++x) {
+    const int span = static_cast<int>(std::ceil(reach));
+    for (int y = static_cast<int>(cy) - span; y <= static_cast<int>(cy) + span; ++y) {
+        for (int x = static_cast<int>(cx) - span; x <= static_cast<int>(cx) + span; ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > 49 || x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
+            if (dx * dx + dy * dy > reach * reach || x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
             if (!is_mark(face.rgb_at(x, y))) continue;
             across += -dx * uy + dy * ux;
             ++count;
         }
     }
-    ASSERT_GT(count, 3) << what << ": no printed mark near (" << cx << "," << cy << ")";
+    ASSERT_GT(count, 2) << what << ": no printed mark near (" << cx << "," << cy << ")";
     EXPECT_LE(std::fabs(across / count), 2.0) << what << ": the mark lies off the needle's line";
 }
 
@@ -201,7 +202,7 @@ TEST(NeedleProbes, EachTipEndsOnTheMarkPrintedForItsValue) {
 }
 
 // The course indicators' deviation needles cross their rows of dots on a dot
-// (or the centre circle) at zero, half and full scale. Vor1's course dots
+// at half and full scale, and the centre circle's rim at zero. Vor1's course dots
 // lie along y 155 and its glideslope dots along x 147; Vor2's along y 180.
 TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
     PanelHost host(PANEL_GAUGE_DIR);
@@ -214,16 +215,17 @@ TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
         double value;
         bool row;      // a row of dots (y = line), else a column (x = line)
         double line;
+        double ring = 0;  // the centre circle's radius, where the needle crosses it at zero
     } dots[] = {
         {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, -1, true, 155},
-        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 0, true, 155},
+        {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 0, true, 155, 7},
         {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 0.6, true, 155},
         {"Navpanel!Vor1", 256, 5, kVarNav1CourseDeviation, 1, true, 155},
         {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, -1, false, 147},
         {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, 0.5, false, 147},
         {"Navpanel!Vor1", 256, 6, kVarNav1GlideslopeDeviation, 1, false, 147},
         {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, -127, true, 180},
-        {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, 0, true, 180},
+        {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, 0, true, 180, 7},
         {"Navpanel!Vor2", 352, 4, kVarNav2CourseDeviation, 127, true, 180},
     };
     for (const auto& d : dots) {
@@ -233,10 +235,12 @@ TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
         const ElementState& e = g.elements().at(d.needle - 1);
         const double a = e.placement.angle * M_PI / 180.0, ux = std::cos(a), uy = std::sin(a);
         const double px = e.record->position.x, py = e.record->position.y;
-        const double r = d.row ? (d.line - py) / uy : (d.line - px) / ux;
+        const double r = (d.row ? (d.line - py) / uy : (d.line - px) / ux) - d.ring;
+        // Dots lie 10 px apart: the needle must cross one, not pass between two.
         check_mark_on_line(*g.resources().bitmap(d.face), px, py, ux, uy, r,
                            std::string(d.gauge) + " element " + std::to_string(d.needle) + " at " +
-                               std::to_string(d.value));
+                               std::to_string(d.value),
+                           2.0);
     }
 }
 
