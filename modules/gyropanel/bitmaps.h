@@ -4,7 +4,9 @@
 // The turn coordinator's power-flag cover is an icon of two states, 259 and
 // 260, and the module holds no bitmap 260 on purpose: the second state shows
 // nothing, so the red flag painted on the face shows. Each sprite (the two
-// compass cards) is shipped with a face-sized companion under the next id.
+// compass cards) is shipped with a face-sized companion under the next id:
+// the heading card's is the whole 340x362 case, window and lubber marks over
+// its upper part and nothing (see-through) over the knobs below.
 #pragma once
 
 #include "framework/resources.h"
