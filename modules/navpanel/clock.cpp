@@ -27,17 +27,17 @@ double GAUGE_CALL upper_window_text(ELEMENT_STRING* element) {
 }
 
 // The low 8 bits of a time field truncated toward zero, 0 to 255.
-unsigned time_field(const MODULE_VAR& var) {
+int time_field(const MODULE_VAR& var) {
     return static_cast<uint8_t>(static_cast<uint32_t>(truncate_to_int32(var.value.number)));
 }
 
 // "hh:mm:ss" from the hours (third variable), minutes (second) and seconds
 // (first); the value is the seconds.
 double GAUGE_CALL time_text(ELEMENT_STRING* element) {
-    unsigned seconds = time_field(element->source[0]);
-    unsigned minutes = time_field(element->source[1]);
-    unsigned hours = time_field(element->source[2]);
-    format_text(element, "%02u:%02u:%02u", hours, minutes, seconds);
+    int seconds = time_field(element->source[0]);
+    int minutes = time_field(element->source[1]);
+    int hours = time_field(element->source[2]);
+    format_text(element, "%02d:%02d:%02d", hours, minutes, seconds);
     return seconds;
 }
 
