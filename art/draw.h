@@ -15,6 +15,9 @@
 //   paint.h     building blocks: paths, gradients, the lighting shader, noise
 //   faces.h     faceplates, surface finishes, screws
 //   bezel.h     instrument cases, bezel rings, cover glass
+//   instrument.h  round instruments: case, dial, bezel, printing
+//   calibration.h  printing placed where a calibrated needle points
+//   compass.h   compass cards
 //   dial.h      dial faces, graduations, range arcs, numerals
 //   calibrated_scale.h  marks, bands and numerals where a calibrated needle points
 //   needle.h    needles, pointers, hubs
@@ -28,10 +31,13 @@
 #include "art/basics.h"
 #include "art/bezel.h"
 #include "art/calibrated_scale.h"
+#include "art/calibration.h"
 #include "art/canvas.h"
+#include "art/compass.h"
 #include "art/controls.h"
 #include "art/dial.h"
 #include "art/faces.h"
+#include "art/instrument.h"
 #include "art/knobs.h"
 #include "art/labels.h"
 #include "art/lamps.h"

@@ -58,6 +58,27 @@ constexpr Calibration calibration(NONLINEARITY (&table)[N]) {
     return {table, static_cast<uint32_t>(N)};
 }
 
+// A needle's own copy of a constant table (a layout's scale points, which the
+// artwork prints from): the host writes the working fields of the copy the
+// record points at, never the constant.
+//   CalibrationTable<8> rpm_scale = calibration_table(rpm_layout::kScale);
+template <size_t N>
+struct CalibrationTable {
+    NONLINEARITY entries[N];
+};
+
+template <size_t N>
+constexpr CalibrationTable<N> calibration_table(const NONLINEARITY (&points)[N]) {
+    CalibrationTable<N> table{};
+    for (size_t i = 0; i < N; ++i) table.entries[i] = {points[i].point, points[i].value, 0};
+    return table;
+}
+
+template <size_t N>
+constexpr Calibration calibration(CalibrationTable<N>& table) {
+    return calibration(table.entries);
+}
+
 struct NeedleSpec {
     int32_t bitmap;
     // Where the needle turns, on the face.

@@ -192,7 +192,7 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
             auto* sprite = reinterpret_cast<ELEMENT_SPRITE*>(e);
             p.cx = e->position.x + e->offset.x + state.x * sprite->x.scale;
             p.cy = e->position.y + e->offset.y + state.y * sprite->y.scale;
-            p.turn = angle_in_radians(sprite->rotation.source.token, state.r * sprite->rotation.scale);
+            p.turn = sprite_turn(sprite->rotation.source.token, state.r * sprite->rotation.scale);
             break;
         }
         default:

@@ -60,7 +60,9 @@ int check(const std::vector<std::string>& files, const std::string& modules_dir)
             auto module = panel::Module::open(path);
             for (const auto& g : module->summaries()) {
                 std::cout << g.name << " v" << g.version << " " << g.width_mm << "mm " << g.face_width << "x"
-                          << g.face_height << " elements=" << g.elements << " rects=" << g.rects << "\n";
+                          << g.face_height << " elements=" << g.elements << " rects=" << g.rects;
+                for (size_t i = 0; i < g.accepted.size(); ++i) std::cout << (i == 0 ? " accepted: " : "; ") << g.accepted[i];
+                std::cout << "\n";
             }
         } catch (const panel::InvalidModule& e) {
             for (const auto& fault : e.faults) std::cout << fault << "\n";

@@ -26,6 +26,9 @@ struct GaugeSummary {
     int32_t face_height = 0;
     size_t elements = 0;
     size_t rects = 0;
+    // What the gauge declares that is sound but unusual, accepted on purpose:
+    // "element 2 (icon) state 1 without bitmap 260, draws nothing".
+    std::vector<std::string> accepted;
 };
 
 class Module {

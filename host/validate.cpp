@@ -63,6 +63,10 @@ private:
     std::string element_where(size_t number, uint32_t kind) const {
         return gauge_where() + " element " + std::to_string(number) + " (" + element_kind_name(kind) + ")";
     }
+    // Something sound but unusual that `check` reports on the gauge's line.
+    void accept(size_t number, uint32_t kind, const std::string& what) {
+        accepted_.push_back("element " + std::to_string(number) + " (" + element_kind_name(kind) + ") " + what);
+    }
 
     // -- module records --------------------------------------------------
     void check_import(const GAUGESIMPORT& import) {
@@ -165,6 +169,8 @@ private:
         summary.face_width = face_width_;
         summary.face_height = face_height_;
         summary.rects = header.mouse_rects ? check_mouse(header.mouse_rects) : 0;
+        summary.accepted = std::move(accepted_);
+        accepted_.clear();
         result_.gauges.push_back(summary);
     }
 
@@ -197,7 +203,7 @@ private:
         if (element->previous_element != nullptr || !all_zero(element->previous_position) || element->host_reserved != 0)
             fault(where, "host fields must be declared zero");
         check_failures(element->failures, where);
-        check_kind(element, where);
+        check_kind(element, number, where);
 
         if (element->children == nullptr) return;
         if (!space_.readable(element->children, sizeof(ELEMENT_HEADER*))) {
@@ -257,7 +263,7 @@ private:
             fault(where, std::string(what) + " " + std::to_string(id) + " is not in the module file");
     }
 
-    void check_kind(ELEMENT_HEADER* element, const std::string& where) {
+    void check_kind(ELEMENT_HEADER* element, size_t number, const std::string& where) {
         switch (element->kind) {
             case kElementStaticImage:
                 check_bitmap(element->bitmap, where);
@@ -293,7 +299,7 @@ private:
                                      std::to_string(kMaxTextLength));
                 if (memchr(text->font_face, 0, kFontFaceSize) == nullptr || text->font_face[0] == '\0')
                     fault(where, "font face is missing or not NUL-terminated within 32 characters");
-                check_highlights(text->highlights, text->max_length, where);
+                check_highlights(text->highlights, text->max_length, number, where);
                 break;
             }
             case kElementSlider: {
@@ -310,8 +316,18 @@ private:
                 check_bitmap(element->bitmap, where, "first icon bitmap");
                 check_var(icon->source, where, "");
                 check_callback(reinterpret_cast<const void*>(icon->callback), where);
-                if (icon->icon_count < 1 || icon->icon_count > 5)
+                if (icon->icon_count < 1 || icon->icon_count > 5) {
                     fault(where, "number of icons " + std::to_string(icon->icon_count) + " is not 1 to 5");
+                    break;
+                }
+                // The first icon is the element's own bitmap and must be there; a
+                // later state whose bitmap the module does not hold shows nothing.
+                for (uint32_t k = 1; k < icon->icon_count && element->bitmap >= 0; ++k) {
+                    int64_t id = int64_t{element->bitmap} + k;
+                    if (resources_.bitmap(static_cast<uint32_t>(id)) == nullptr)
+                        accept(number, element->kind,
+                               "state " + std::to_string(k) + " without bitmap " + std::to_string(id) + ", draws nothing");
+                }
                 break;
             }
             case kElementMovingImage: {
@@ -351,7 +367,7 @@ private:
         }
     }
 
-    void check_highlights(const HIGHLIGHT* list, uint32_t max_length, const std::string& where) {
+    void check_highlights(const HIGHLIGHT* list, uint32_t max_length, size_t number, const std::string& where) {
         if (list == nullptr) return;
         for (size_t i = 0;; ++i) {
             if (i >= kMaxHighlights || !space_.readable(&list[i], sizeof(HIGHLIGHT))) {
@@ -360,9 +376,15 @@ private:
             }
             const HIGHLIGHT& h = list[i];
             if (h.selection == 0 && h.first == 0 && h.last == 0) return;
-            if (h.first < 0 || h.last < h.first || h.last >= static_cast<int32_t>(max_length))
-                fault(where, "highlight " + std::to_string(i + 1) + " covers characters " + std::to_string(h.first) +
-                                 " to " + std::to_string(h.last) + ", outside the text");
+            const std::string which = "highlight " + std::to_string(i + 1) + " covers characters " +
+                                      std::to_string(h.first) + " to " + std::to_string(h.last);
+            if (h.first < 0 || h.last < h.first || h.first >= static_cast<int32_t>(max_length)) {
+                fault(where, which + ", outside the text");
+            } else if (h.last >= static_cast<int32_t>(max_length)) {
+                // It lights the characters the text has; the rest never exist.
+                accept(number, kElementString,
+                       which + " of a " + std::to_string(max_length) + "-character text, lights those there are");
+            }
         }
     }
 
@@ -465,6 +487,7 @@ private:
     std::string gauge_name_;
     const void* first_routines_[7] = {};
     std::set<const void*> visited_;
+    std::vector<std::string> accepted_;
     size_t number_ = 0;
     int32_t face_width_ = 0;
     int32_t face_height_ = 0;

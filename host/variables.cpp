@@ -67,10 +67,23 @@ double var_number(const MODULE_VAR& var) {
     return info->type == VarType::Float64 ? var.value.number : var.value.integer;
 }
 
+namespace {
+
+bool unit_starts(const VariableInfo* info, const char* prefix) {
+    return info != nullptr && std::strncmp(info->unit, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
 double angle_in_radians(uint32_t token, double value) {
     const VariableInfo* info = find_variable(token);
-    bool degrees = info != nullptr && std::strncmp(info->unit, "degrees", 7) == 0;
+    bool degrees = unit_starts(info, "degrees") || unit_starts(info, "compass degrees");
     return degrees ? value * (std::numbers::pi / 180) : value;
+}
+
+double sprite_turn(uint32_t token, double value) {
+    double turn = angle_in_radians(token, value);
+    return unit_starts(find_variable(token), "compass degrees") ? -turn : turn;
 }
 
 }  // namespace panel

@@ -50,7 +50,15 @@ private:
 double var_number(const MODULE_VAR& var);
 
 // An angle read from a variable, in radians: the catalogue's unit says
-// whether the variable counts degrees (a unit starting "degrees") or radians.
+// whether the variable counts degrees (a unit starting "degrees" or "compass
+// degrees") or radians.
 double angle_in_radians(uint32_t token, double value);
+
+// The turn the host gives a sprite for `value` of its rotation variable, in
+// radians, clockwise on screen. A unit in "compass degrees" is a direction
+// counted clockwise from north (a heading, a course, an ADF card setting);
+// the picture it turns is a compass card, which turns the other way, so that
+// the direction under the lubber line at the top is the value.
+double sprite_turn(uint32_t token, double value);
 
 }  // namespace panel

@@ -12,7 +12,9 @@
 #include "modules/attitudepanel/bitmaps.h"
 #include "modules/compasspanel/bitmaps.h"
 #include "modules/controls/bitmaps.h"
+#include "modules/gyropanel/bitmaps.h"
 #include "modules/mainpanel/bitmaps.h"
+#include "modules/navpanel/bitmaps.h"
 #include "modules/pedestal/bitmaps.h"
 #include "modules/radios/bitmaps.h"
 #include "modules/switchpanel/bitmaps.h"
@@ -163,6 +165,35 @@ inline const std::vector<ModuleRow>& modules() {
             .gauges = {"Attitude", "ManPress"},
             .check = "Attitudepanel!Attitude v700 115mm 302x302 elements=3 rects=1\n"
                      "Attitudepanel!ManPress v700 125mm 302x302 elements=3 rects=3\n",
+        },
+        {
+            .name = "Gyropanel",
+            .header_version = 700,
+            .description = "Flight Simulator 2002 Gauge",
+            .bitmaps = gyropanel::kBitmaps,
+            .gauges = {"Adfrpm", "Turn", "Gyro", "Egt", "TempAir"},
+            .check = "Gyropanel!Adfrpm v700 100mm 302x302 elements=7 rects=5\n"
+                     "Gyropanel!Turn v700 115mm 302x302 elements=4 rects=1 accepted: element 2 (icon) state 1 "
+                     "without bitmap 260, draws nothing\n"
+                     "Gyropanel!Gyro v700 115mm 340x362 elements=4 rects=8\n"
+                     "Gyropanel!Egt v700 60mm 302x302 elements=4 rects=4\n"
+                     "Gyropanel!TempAir v700 100mm 302x302 elements=2 rects=1\n",
+            // The heading bug turns about the card's centre, 93 pixels below
+            // its bitmap; the EGT's needles about pivots left of theirs.
+            .pivots_off_bitmap = {"Gyro:3", "Egt:2", "Egt:3"},
+        },
+        {
+            .name = "Navpanel",
+            .header_version = 700,
+            .description = "Flight Simulator 2002 Gauge",
+            .bitmaps = navpanel::kBitmaps,
+            .gauges = {"Vor1", "Vor2", "Clock"},
+            .check = "Navpanel!Vor1 v700 110mm 302x302 elements=7 rects=5\n"
+                     "Navpanel!Vor2 v700 110mm 302x302 elements=5 rects=5\n"
+                     "Navpanel!Clock v700 90mm 302x302 elements=3 rects=10 accepted: element 2 (string) "
+                     "highlight 1 covers characters 0 to 6 of a 5-character text, lights those there are\n",
+            // The deviation bars hang from pivots 5 pixels left of their bitmap.
+            .pivots_off_bitmap = {"Vor1:5", "Vor1:6", "Vor2:4"},
         },
     };
     return rows;

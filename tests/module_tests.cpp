@@ -183,6 +183,7 @@ TEST(Loading, BrokenModulesAreRefusedCleanly) {
         {"BrokenManyChildren", "BrokenManyChildren!Test element 1 (static image): child list has more than 10 entries"},
         {"BrokenOneEntryTable", "BrokenOneEntryTable!Test element 2 (needle): calibration table has 1 entry"},
         {"BrokenMissingBitmap", "BrokenMissingBitmap!Test element 3 (icon): first icon bitmap 300 is not in the module file"},
+        {"BrokenHighlight", "BrokenHighlight!Test element 4 (string): highlight 1 covers characters 3 to 4, outside the text"},
     };
     PanelHost host(PANEL_GAUGE_DIR);
     for (const Case& c : cases) {

@@ -234,6 +234,17 @@ TEST(Variables, AnglesInDegreesTurnIntoRadians) {
     EXPECT_DOUBLE_EQ(angle_in_radians(0, 2), 2);              // no variable
 }
 
+// A compass card turns against the heading, course or card setting it shows,
+// so that the value stands under the lubber line; a bank turns its picture
+// as the sign of the product says.
+TEST(Variables, CompassCardsTurnAgainstTheirDirection) {
+    EXPECT_DOUBLE_EQ(sprite_turn(kVarGyroHeading, 90), -std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(sprite_turn(kVarNav1Obs, 270), -std::numbers::pi * 1.5);
+    EXPECT_DOUBLE_EQ(sprite_turn(kVarNav2Obs, -45), std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(sprite_turn(kVarAdfCard, 180), -std::numbers::pi);
+    EXPECT_DOUBLE_EQ(sprite_turn(kVarBank, -30), -std::numbers::pi / 6);
+}
+
 TEST(Frequencies, ConvertBetweenDigitsAndHundredths) {
     EXPECT_EQ(bcd_frequency_to_hundredths(0x2345), 12345);
     EXPECT_EQ(hundredths_to_bcd_frequency(12345), 0x2345);

@@ -41,7 +41,7 @@ constexpr VariableInfo kVariables[] = {
     {kVarTurnRate, "turn rate", VarType::Float64, "546 = standard rate right", 0},
     {kVarTurnBall, "turn coordinator ball", VarType::Float64, "+-100 = tube ends, + right", 0},
     {kVarTurnCoordinatorFlag, "turn coordinator power flag", VarType::Float64, "1 = flag shows", 0},
-    {kVarGyroHeading, "heading indicator", VarType::Float64, "degrees", 90},
+    {kVarGyroHeading, "heading indicator", VarType::Float64, "compass degrees", 90},
     {kVarCompassHeading, "magnetic compass", VarType::Float64, "degrees", 90},
     {kVarSuction, "suction", VarType::Float64, "inHg", 5},
     {kVarVacuumAvailable, "vacuum available", VarType::Float64, "0/1 (VAC lamp at 0)", 1},

@@ -22,19 +22,19 @@ void turn(Variables& vars, uint32_t) {
 }
 
 constexpr VariableInfo kVariables[] = {
-    {kVarNav1Obs, "NAV 1 course selector", VarType::Float64, "degrees", 90},
+    {kVarNav1Obs, "NAV 1 course selector", VarType::Float64, "compass degrees", 90},
     {kVarNav1CourseDeviation, "NAV 1 course deviation", VarType::Float64, "-1 to +1, + right", 0.1},
     {kVarNav1GlideslopeDeviation, "NAV 1 glideslope deviation", VarType::Float64, "-1 to +1, + above", 0},
     {kVarNav1ToFrom, "NAV 1 TO/FROM", VarType::Int32, "0 none, 1 TO, 2 FROM", kFrom},
     {kVarNav1GlideslopeFlag, "NAV 1 glideslope flag", VarType::Float64, "nonzero = no glideslope", 1},
     {kVarNav1IndicatorToFrom, "course indicator 1 TO/FROM (as NAV 1)", VarType::Float64, "0 none, 1 TO, 2 FROM", kFrom},
     {kVarNav1IndicatorGlideslopeFlag, "course indicator 1 GS flag (as NAV 1)", VarType::Float64, "nonzero = flag", 1},
-    {kVarNav2Obs, "NAV 2 course selector", VarType::Float64, "degrees", 60},
+    {kVarNav2Obs, "NAV 2 course selector", VarType::Float64, "compass degrees", 60},
     {kVarNav2CourseDeviation, "NAV 2 course deviation", VarType::Int32, "-127 to +127, + right", -30},
     {kVarNav2ToFrom, "NAV 2 TO/FROM", VarType::Int32, "0 none, 1 TO, 2 FROM", kTo},
     {kVarGpsSwitch, "GPS switch", VarType::Float64, "0/1", 0},
     {kVarGpsWaypointAlert, "GPS waypoint alert", VarType::Float64, "16 = arriving at waypoint", 0},
-    {kVarAdfCard, "ADF card", VarType::Float64, "degrees", 0},
+    {kVarAdfCard, "ADF card", VarType::Float64, "compass degrees", 0},
     {kVarAdfBearing, "ADF relative bearing", VarType::Float64, "degrees", 330},
 };
 

@@ -1,0 +1,71 @@
+#include "art/calibration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/paint.h"
+
+namespace art {
+namespace {
+
+double angle_to(const NONLINEARITY& entry, PIXPOINT pivot) {
+    return angle_of(entry.point.x - pivot.x, entry.point.y - pivot.y);
+}
+
+}  // namespace
+
+double calibrated_angle(std::span<const NONLINEARITY> table, PIXPOINT pivot, double value) {
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        const double v0 = table[i].value, v1 = table[i + 1].value;
+        if (value < std::min(v0, v1) || value > std::max(v0, v1)) continue;
+        const double t = v1 == v0 ? 0.0 : (value - v0) / (v1 - v0);
+        const double a0 = angle_to(table[i], pivot);
+        const double clockwise = std::fmod(angle_to(table[i + 1], pivot) - a0 + 720.0, 360.0);
+        return a0 + t * clockwise;
+    }
+    const bool nearer_first = std::fabs(value - table.front().value) <= std::fabs(value - table.back().value);
+    return angle_to(nearer_first ? table.front() : table.back(), pivot);
+}
+
+void calibrated_marks(Canvas& canvas, std::span<const NONLINEARITY> table, PIXPOINT pivot,
+                      const CalibratedMarks& m, Rgb colour) {
+    const int count = static_cast<int>(std::lround((m.to - m.from) / m.step));
+    for (int i = 0; i <= count; ++i) {
+        const double value = m.from + m.step * i;
+        const double q = value / m.major;
+        const bool major = std::fabs(q - std::round(q)) < 1e-9;
+        dial_mark(canvas, pivot.x, pivot.y, calibrated_angle(table, pivot, value),
+                  m.r_out - (major ? m.major_length : m.minor_length), m.r_out, major ? m.major_width : m.minor_width,
+                  colour);
+    }
+}
+
+void calibrated_band(Canvas& canvas, std::span<const NONLINEARITY> table, PIXPOINT pivot, double from, double to,
+                     double r_in, double r_out, Rgb colour) {
+    cairo_t* cr = canvas.cr();
+    Saved saved(cr);
+    constexpr int kSteps = 48;
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const double v = from + (to - from) * i / kSteps;
+        const Point p = at_angle(pivot.x, pivot.y, r_out, calibrated_angle(table, pivot, v));
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const double v = from + (to - from) * i / kSteps;
+        const Point p = at_angle(pivot.x, pivot.y, r_in, calibrated_angle(table, pivot, v));
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    set_source(cr, colour);
+    cairo_fill(cr);
+}
+
+void calibrated_figure(Canvas& canvas, std::span<const NONLINEARITY> table, PIXPOINT pivot, double value, double r,
+                       std::string_view text, double size, const LabelStyle& style) {
+    const Point p = at_angle(pivot.x, pivot.y, r, calibrated_angle(table, pivot, value));
+    centred_label(canvas, text, p.x, p.y, size, style);
+}
+
+}  // namespace art
