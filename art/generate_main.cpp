@@ -59,6 +59,15 @@ int main(int argc, char** argv) {
             art::contact_sheet(artwork, pack).write_png(sheet.string());
         }
         art::write_file_atomically(out, pack.bytes);
+        if (!pack.plates.empty()) {
+            std::string ids;
+            for (uint32_t id : pack.plates) {
+                ids += ' ';
+                ids += std::to_string(id);
+            }
+            std::fprintf(stderr, "%s: %zu bitmaps have no drawing yet and are plain plates:%s\n", module,
+                         pack.plates.size(), ids.c_str());
+        }
     } catch (const art::ArtworkError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "art/canvas.h"
+#include "art/draw.h"
 #include "art/dib.h"
 #include "art/resource_pack.h"
 
@@ -30,6 +31,16 @@ const Drawing* drawing_for(const ModuleArtwork& artwork, uint32_t id) {
     return nullptr;
 }
 
+// The stand-in for a declared bitmap whose picture is still to be drawn: a
+// plain plate with the bitmap's description, at the declared size, so a
+// module's records can land before its art.
+void draw_plate(Canvas& canvas, const BitmapResource& b) {
+    panel_face(canvas, {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())});
+    const double size = canvas.height() < 30 ? 5 : 9;
+    const std::string label = b.what ? b.what : "bitmap " + std::to_string(b.id);
+    engraved_label(canvas, label.c_str(), 3, canvas.height() / 2.0 + size / 3, size);
+}
+
 }  // namespace
 
 void check_artwork(const ModuleArtwork& artwork) {
@@ -44,7 +55,6 @@ void check_artwork(const ModuleArtwork& artwork) {
         if (b.width < 1 || b.height < 1 || b.width > Canvas::kMaxSide || b.height > Canvas::kMaxSide) {
             fail(describe(b) + " has an unusable size " + std::to_string(b.width) + "x" + std::to_string(b.height));
         }
-        if (!drawing_for(artwork, b.id)) fail(describe(b) + " is declared but has no drawing");
     }
     for (size_t i = 0; i < artwork.drawings.size(); ++i) {
         const Drawing& d = artwork.drawings[i];
@@ -67,7 +77,12 @@ ModulePack build_module_pack(const ModuleArtwork& artwork) {
         std::vector<uint8_t> dib;
         try {
             Canvas canvas(b.width, b.height);
-            drawing_for(artwork, b.id)->draw(canvas);
+            if (const Drawing* d = drawing_for(artwork, b.id)) {
+                d->draw(canvas);
+            } else {
+                draw_plate(canvas, b);
+                result.plates.push_back(b.id);
+            }
             if (canvas.width() != b.width || canvas.height() != b.height) {
                 throw ArtworkError(module_name(artwork) + ": " + describe(b) + " was drawn " +
                                    std::to_string(canvas.width()) + "x" + std::to_string(canvas.height()) +

@@ -18,8 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Checks that every declared bitmap has exactly one drawing, every drawing
-// a declared bitmap, and that sizes and depths can be stored.
+// Checks that no bitmap is declared twice, every drawing has a declared bitmap
+// and is given once, and that sizes and depths can be stored. A declared
+// bitmap may have no drawing yet: it is drawn as a plain labelled plate.
 void check_artwork(const ModuleArtwork& artwork);
 
 struct RenderedBitmap {
@@ -31,6 +32,8 @@ struct ModulePack {
     std::vector<uint8_t> bytes;
     // The bitmaps as stored, in declared order.
     std::vector<RenderedBitmap> bitmaps;
+    // Declared bitmaps that had no drawing and were drawn as plain plates.
+    std::vector<uint32_t> plates;
 };
 
 // Checks the artwork, draws each bitmap on a canvas of its declared size,

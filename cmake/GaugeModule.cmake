@@ -70,3 +70,21 @@ function(add_gauge_module)
     COMMENT "Storing the bitmaps in ${GM_NAME}.so")
   add_custom_target(${GM_NAME} ALL DEPENDS ${module_file})
 endfunction()
+
+# add_gauge_module_dir(NAME <Module> VERSION <700|800>)
+#
+# A module of the panel from its directory modules/<module, lower case>/:
+# its code is every .cpp there but artwork.cpp and artwork_*.cpp, which draw
+# its bitmaps. Adding a gauge file needs no change here.
+function(add_gauge_module_dir)
+  cmake_parse_arguments(GD "" "NAME;VERSION" "" ${ARGN})
+  string(TOLOWER ${GD_NAME} lower)
+  set(dir ${PROJECT_SOURCE_DIR}/modules/${lower})
+  file(GLOB all_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB artwork CONFIGURE_DEPENDS ${dir}/artwork.cpp ${dir}/artwork_*.cpp)
+  set(code ${all_sources})
+  if(artwork)
+    list(REMOVE_ITEM code ${artwork})
+  endif()
+  add_gauge_module(NAME ${GD_NAME} VERSION ${GD_VERSION} SOURCES ${code} ARTWORK ${artwork})
+endfunction()

@@ -538,7 +538,9 @@ static_assert(PANELS_SLOT(open_panel_window) == 46);
 constexpr uint32_t kImportIdentifier = 0x0F;
 constexpr uint32_t kModuleIdentifier = 0x13;
 // Most gauges one module's table can hold (the table ends with a null entry).
-constexpr uint32_t kMaxGaugesPerModule = 15;
+// The largest module of the panel, the switch panel, has 22; the room above
+// that keeps a module from outgrowing its table with one more switch.
+constexpr uint32_t kMaxGaugesPerModule = 32;
 
 struct GAUGESIMPORT {
     // module: declared 0x0F.

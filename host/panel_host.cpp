@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "host/systems.h"
-#include "host/tokens.h"
+#include "framework/numbers/simulator.h"
 
 namespace panel {
 namespace {
@@ -30,9 +30,35 @@ void GAUGE_CALL trigger_key_event_service(uint32_t id, uint32_t parameter) {
 }
 void GAUGE_CALL lookup_var_service(MODULE_VAR* var) {
     if (var == nullptr) return;
-    if (running_host) running_host->variables().fill(*var);
-    else var->value.raw = 0;
+    if (running_host == nullptr) {
+        var->value.raw = 0;
+        return;
+    }
+    if (find_variable(var->token) == nullptr) running_host->report_unlisted_lookup(var->token);
+    running_host->variables().fill(*var);
 }
+
+// Marks whose code the host is about to call, for the faults it may report.
+class Running {
+public:
+    Running(const GaugeState*& gauge, const char*& part, const GaugeState* now, const char* what)
+        : gauge_(gauge), part_(part), saved_gauge_(gauge), saved_part_(part) {
+        gauge_ = now;
+        part_ = what;
+    }
+    ~Running() {
+        gauge_ = saved_gauge_;
+        part_ = saved_part_;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    const GaugeState*& gauge_;
+    const char*& part_;
+    const GaugeState* saved_gauge_;
+    const char* saved_part_;
+};
 
 // The aircraft's panel windows: the main panel open, the others closed.
 constexpr std::pair<uint32_t, bool> kInitialWindows[] = {{0, true},    {21, false}, {24, false}, {26, false},
@@ -114,9 +140,10 @@ std::vector<GaugeState*> PanelHost::gauges() {
 void PanelHost::update(int cycles) {
     running_host = this;
     for (int c = 0; c < cycles; ++c) {
-        vars_.set(kTokenTicks, vars_.get(kTokenTicks) + 1);
+        vars_.set(sim::kVarTicks, vars_.get(sim::kVarTicks) + 1);
         for (Loaded& l : loaded_) {
             for (auto& g : l.gauges) {
+                Running running(running_gauge_, running_part_, g.get(), "update");
                 g->header()->update();
                 g->update(vars_, failed_, interactive_);
             }
@@ -126,6 +153,7 @@ void PanelHost::update(int cycles) {
 
 void PanelHost::call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint32_t flags) {
     running_host = this;
+    Running running(running_gauge_, running_part_, held_.gauge, "mouse handler");
     if (area.rect->event_id != 0) send_event(area.rect->event_id, 0);
     if (area.rect->handler != nullptr) area.rect->handler(x - area.origin_x, y - area.origin_y, flags);
 }
@@ -147,6 +175,7 @@ void PanelHost::drag(int32_t x, int32_t y) {
     const MOUSERECT* rect = held_.area->rect;
     if ((rect->flags & kMouseMove) && rect->handler != nullptr) {
         running_host = this;
+        Running running(running_gauge_, running_part_, held_.gauge, "mouse handler");
         rect->handler(x - held_.area->origin_x, y - held_.area->origin_y, kMouseMove);
     }
 }
@@ -166,6 +195,16 @@ void PanelHost::send_event(uint32_t id, uint32_t parameter) {
     events_.push_back({id, parameter});
     apply_key_event(vars_, id, parameter);
 }
+
+void PanelHost::report_unlisted_lookup(uint32_t token) {
+    std::string who = running_gauge_ ? running_gauge_->full_name() + " (" + running_part_ + ")" : "module code";
+    std::string fault = who + " looked up variable " + std::to_string(token) +
+                        ", which the host's variable catalogue does not list (it reads 0)";
+    // Once until taken: a gauge that does it every update says it once.
+    if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end()) faults_.push_back(std::move(fault));
+}
+
+std::vector<std::string> PanelHost::take_faults() { return std::exchange(faults_, {}); }
 
 std::vector<SentEvent> PanelHost::take_events() { return std::exchange(events_, {}); }
 

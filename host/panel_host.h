@@ -85,6 +85,13 @@ public:
     void select(int32_t selection) { selection_ = selection; }
     int32_t selection() const { return selection_; }
 
+    // Faults of module code that the host noticed while calling it: a
+    // variable looked up through lookup_var that the catalogue does not list
+    // (it reads 0). Each names the gauge whose code was running.
+    const std::vector<std::string>& faults() const { return faults_; }
+    std::vector<std::string> take_faults();
+    void report_unlisted_lookup(uint32_t token);
+
     // The services table handed to every module.
     PANELS* services() { return &services_; }
 
@@ -106,6 +113,10 @@ private:
 
     void call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint32_t flags);
 
+    // Whose code runs now, for the faults it may cause.
+    const GaugeState* running_gauge_ = nullptr;
+    const char* running_part_ = "";
+
     std::string modules_dir_;
     PANELS services_{};
     std::vector<Loaded> loaded_;
@@ -114,6 +125,7 @@ private:
     std::map<uint32_t, bool> windows_;
     std::vector<WindowCall> window_calls_;
     std::set<uint32_t> failed_;
+    std::vector<std::string> faults_;
     int32_t selection_ = 0;
     bool interactive_ = false;
     Held held_;

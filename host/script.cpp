@@ -110,7 +110,10 @@ template <typename T, typename F>
 std::string join(const std::vector<T>& items, F text) {
     if (items.empty()) return "none";
     std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : " ") + text(item);
+    for (const auto& item : items) {
+        if (!out.empty()) out += ' ';
+        out += text(item);
+    }
     return out;
 }
 
@@ -442,6 +445,11 @@ int run_script_text(const std::string& text, const std::string& file, PanelHost&
             std::string failed = run.run(words);
             if (!failed.empty()) {
                 err << where << failed << "\n";
+                ++failures;
+            }
+            // What module code did wrong while this line ran fails the script too.
+            for (const std::string& fault : host.take_faults()) {
+                err << where << fault << "\n";
                 ++failures;
             }
         } catch (const ScriptError& e) {

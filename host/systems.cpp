@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/systems/events.h"
-#include "host/tokens.h"
-
+#include <unordered_map>
 #include <vector>
+
+#include "host/systems/system.h"
 
 namespace panel {
 namespace {
@@ -24,13 +24,23 @@ void split(int32_t bcd, int32_t low_mhz, int32_t high_mhz, int32_t& mhz, int32_t
     fraction = hundredths % 100;
 }
 
-// Every system's events in one table, made once.
-const std::vector<KeyEventInfo>& all_events() {
-    static const std::vector<KeyEventInfo> table = [] {
-        std::vector<KeyEventInfo> events;
-        for (auto part : {systems::radio_events(), systems::autopilot_events()})
-            events.insert(events.end(), part.begin(), part.end());
-        return events;
+// Every system's events in one table, made once, with an index by id.
+struct EventTable {
+    std::vector<KeyEventInfo> rows;
+    std::unordered_map<uint32_t, size_t> index;
+};
+
+const EventTable& all_events() {
+    static const EventTable table = [] {
+        EventTable t;
+        for (const System& system : all_systems()) {
+            for (const KeyEventInfo& e : system.events) {
+                // An event listed by two systems keeps its first row; the
+                // systems tests report the duplicate.
+                if (t.index.emplace(e.id, t.rows.size()).second) t.rows.push_back(e);
+            }
+        }
+        return t;
     }();
     return table;
 }
@@ -68,13 +78,12 @@ int32_t step_fraction(int32_t bcd, int direction, int32_t low_mhz, int32_t high_
     return hundredths_to_bcd_frequency(mhz * 100 + wrap(next, 0, 99));
 }
 
-std::span<const KeyEventInfo> key_event_table() { return all_events(); }
+std::span<const KeyEventInfo> key_event_table() { return all_events().rows; }
 
 const KeyEventInfo* find_key_event(uint32_t id) {
-    for (const auto& e : all_events()) {
-        if (e.id == id) return &e;
-    }
-    return nullptr;
+    const EventTable& t = all_events();
+    auto it = t.index.find(id);
+    return it == t.index.end() ? nullptr : &t.rows[it->second];
 }
 
 bool apply_key_event(Variables& vars, uint32_t id, uint32_t parameter) {

@@ -400,7 +400,6 @@ TEST(ModulePack, RefusesArtworkThatDoesNotPairUpAndNamesTheBitmap) {
         const char* named;
     };
     const std::vector<Case> cases = {
-        {"bitmap without drawing", {{300, 4, 4, 8, "a"}, {301, 4, 4, 8, "b"}}, {{300, draw_grey}}, "301"},
         {"drawing without bitmap", {{300, 4, 4, 8, "a"}}, {{300, draw_grey}, {302, draw_grey}}, "302"},
         {"bitmap declared twice", {{300, 4, 4, 8, "a"}, {300, 4, 4, 8, "a"}}, {{300, draw_grey}}, "300"},
         {"drawing given twice", {{300, 4, 4, 8, "a"}}, {{300, draw_grey}, {300, draw_disc}}, "300"},
@@ -418,6 +417,19 @@ TEST(ModulePack, RefusesArtworkThatDoesNotPairUpAndNamesTheBitmap) {
             EXPECT_NE(std::string(e.what()).find(k.named), std::string::npos) << k.what << ": " << e.what();
         }
     }
+}
+
+// A declared bitmap without a drawing yet is drawn as a plain plate of its
+// declared size, so a module's records can land before its art.
+TEST(ModulePack, ABitmapWithoutADrawingBecomesAPlainPlate) {
+    const std::vector<BitmapResource> bitmaps = {{300, 4, 4, 8, "a"}, {301, 40, 20, 8, "still to draw"}};
+    const std::vector<art::Drawing> drawings = {{300, draw_grey}};
+    const art::ModulePack pack = art::build_module_pack({"Test", "Test gauge", bitmaps, drawings});
+    EXPECT_EQ(pack.plates, std::vector<uint32_t>{301});
+    ASSERT_EQ(pack.bitmaps.size(), 2u);
+    const art::DibHeader h = art::read_dib_header(pack.bitmaps[1].dib);
+    EXPECT_EQ(h.width, 40);
+    EXPECT_EQ(h.height < 0 ? -h.height : h.height, 20);
 }
 
 void draw_elsewhere(Canvas& c) { c = Canvas(5, 4); }  // swaps in a canvas of its own

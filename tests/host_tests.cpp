@@ -5,9 +5,12 @@
 
 #include "host/panel_host.h"
 #include "host/script.h"
-#include "host/tokens.h"
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/radios.h"
+#include "framework/numbers/simulator.h"
 
 using namespace panel;
+using namespace sim;
 
 namespace {
 
@@ -107,7 +110,7 @@ TEST(Failures, ActOnTheElementsThatListThem) {
     ASSERT_EQ(com.text, "12280");
 
     host.fail(9);  // the COM receiver: its window freezes
-    host.variables().set(kTokenCom1Frequency, 0x2345);
+    host.variables().set(kVarCom1Frequency, 0x2345);
     host.update();
     EXPECT_EQ(com.text, "12280");
     EXPECT_EQ(com.value, 0x2280);
@@ -146,10 +149,10 @@ TEST(Windows, ServicesChangeAndRecordTheWindows) {
 
 TEST(Variables, LookupFillsTheValueAsTheHostTypesIt) {
     PanelHost host(PANEL_GAUGE_DIR);
-    host.variables().set(kTokenCom1Frequency, 0x2345);
+    host.variables().set(kVarCom1Frequency, 0x2345);
     host.update(3);
-    MODULE_VAR com{.token = kTokenCom1Frequency, .host_reference = nullptr, .host_type = 0, .value = {}, .previous_value = {}};
-    MODULE_VAR ticks{.token = kTokenTicks, .host_reference = nullptr, .host_type = 0, .value = {}, .previous_value = {}};
+    MODULE_VAR com{.token = kVarCom1Frequency, .host_reference = nullptr, .host_type = 0, .value = {}, .previous_value = {}};
+    MODULE_VAR ticks{.token = kVarTicks, .host_reference = nullptr, .host_type = 0, .value = {}, .previous_value = {}};
     MODULE_VAR unknown{.token = 99999, .host_reference = nullptr, .host_type = 0, .value = {.raw = 0x1234}, .previous_value = {}};
     host.services()->lookup_var(&com);
     host.services()->lookup_var(&ticks);
@@ -230,6 +233,25 @@ TEST(Script, ErrorsStopAtTheFirstAndNameTheLine) {
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.err.substr(0, std::string(c.message).size()), c.message) << c.script;
     }
+}
+
+// A module that looks up a variable the catalogue does not list reads 0, and
+// the host says so, naming the gauge and the token; the script fails.
+TEST(Variables, AnUnlistedLookupFailsTheScriptNamingTheToken) {
+    {
+        PanelHost host(PANEL_GAUGE_DIR);
+        host.load("UnlistedLookup");
+        host.update(3);
+        ASSERT_EQ(host.take_faults(),
+                  std::vector<std::string>{"UnlistedLookup!Test (update) looked up variable 4242, which the host's "
+                                           "variable catalogue does not list (it reads 0)"});
+        EXPECT_TRUE(host.faults().empty());
+    }  // unloaded: the script below loads a fresh copy
+
+    auto r = run("load UnlistedLookup\nupdate\nexpect text UnlistedLookup!Test 4 \"1\"\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "t.panel:2: UnlistedLookup!Test (update) looked up variable 4242, which the host's variable "
+                     "catalogue does not list (it reads 0)\n");
 }
 
 TEST(Script, PrintShowsEveryElement) {

@@ -4,13 +4,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host/elf_file.h"
 #include "host/module.h"
 #include "host/panel_host.h"
 #include "host/resources.h"
-#include "modules/radios/bitmaps.h"
+#include "tests/manifest.h"
 #include "tests/test_support.h"
 
 using namespace panel;
@@ -20,40 +21,88 @@ using test_support::run_panelhost;
 namespace {
 
 TEST(ModuleFile, ExportsExactlyLinkageAndImportTable) {
-    for (const char* name : {"Radios", "TestGauge"}) {
+    std::vector<std::string> names = {"TestGauge"};
+    for (const manifest::ModuleRow& m : manifest::modules()) names.push_back(m.name);
+    for (const std::string& name : names) {
         EXPECT_EQ(elf_exported_symbols(module_file(name)), (std::vector<std::string>{"ImportTable", "Linkage"})) << name;
     }
 }
 
 TEST(ModuleFile, CarriesItsBitmapsAtTheDeclaredSizes) {
-    // Read from the file alone, without loading the library.
-    ModuleResources resources = read_module_resources(module_file("Radios"));
-    EXPECT_EQ(resources.bitmaps.size(), std::size(radios::kBitmaps));
-    for (const BitmapResource& declared : radios::kBitmaps) {
-        const Bitmap* b = resources.bitmap(declared.id);
-        ASSERT_NE(b, nullptr) << declared.id;
-        EXPECT_EQ(b->width, declared.width) << declared.id;
-        EXPECT_EQ(b->height, declared.height) << declared.id;
-        EXPECT_EQ(b->bits, 8u) << declared.id;
-        EXPECT_EQ(b->palette.size(), 256u) << declared.id;
+    for (const manifest::ModuleRow& m : manifest::modules()) {
+        // Read from the file alone, without loading the library.
+        ModuleResources resources = read_module_resources(module_file(m.name));
+        EXPECT_EQ(resources.bitmaps.size(), m.bitmaps.size()) << m.name;
+        for (const BitmapResource& declared : m.bitmaps) {
+            const Bitmap* b = resources.bitmap(declared.id);
+            ASSERT_NE(b, nullptr) << m.name << " " << declared.id;
+            EXPECT_EQ(b->width, declared.width) << m.name << " " << declared.id;
+            EXPECT_EQ(b->height, declared.height) << m.name << " " << declared.id;
+            EXPECT_EQ(b->bits, declared.bits) << m.name << " " << declared.id;
+            if (declared.bits == 8) {
+                EXPECT_EQ(b->palette.size(), 256u) << m.name << " " << declared.id;
+            }
+        }
+        EXPECT_EQ(resources.version.at("FileVersion"), "1.0.0.0") << m.name;
+        EXPECT_EQ(resources.version.at("FileDescription"), m.description) << m.name;
     }
     // The sizes the radios' records rely on.
-    EXPECT_EQ(resources.bitmap(257)->width, 600);
-    EXPECT_EQ(resources.bitmap(263)->height, 240);
-    EXPECT_EQ(resources.version.at("FileVersion"), "1.0.0.0");
-    EXPECT_EQ(resources.version.at("FileDescription"), "Flight Simulator 2002 Gauge");
+    ModuleResources radios = read_module_resources(module_file("Radios"));
+    EXPECT_EQ(radios.bitmap(257)->width, 600);
+    EXPECT_EQ(radios.bitmap(263)->height, 240);
 }
 
-TEST(ModuleFile, LinkageOfTheRadioStack) {
-    auto module = Module::open(module_file("Radios"));
-    const GAUGESLINKAGE& linkage = *module->linkage();
-    EXPECT_EQ(linkage.module_id, 0x13u);
-    EXPECT_EQ(linkage.module_version, 0x800u);
-    const char* order[] = {"RadioComNav1", "RadioComNav2", "RadioTrans", "RadioAdf",
-                           "RadioAP",      "RadioDME",     "AudioPanel", "RadioAP2"};
-    ASSERT_EQ(module->gauges().size(), std::size(order));
-    for (size_t i = 0; i < std::size(order); ++i) EXPECT_STREQ(module->gauges()[i]->name, order[i]);
-    for (GAUGEHDR* g : module->gauges()) EXPECT_EQ(g->version, 800u);
+TEST(ModuleFile, LinkageListsTheGaugesInTableOrder) {
+    for (const manifest::ModuleRow& m : manifest::modules()) {
+        auto module = Module::open(module_file(m.name));
+        const GAUGESLINKAGE& linkage = *module->linkage();
+        EXPECT_EQ(linkage.module_id, 0x13u) << m.name;
+        EXPECT_EQ(linkage.module_version, m.header_version == 800 ? 0x800u : 0u) << m.name;
+        ASSERT_EQ(module->gauges().size(), m.gauges.size()) << m.name;
+        for (size_t i = 0; i < m.gauges.size(); ++i) {
+            EXPECT_EQ(module->gauges()[i]->name, m.gauges[i]) << m.name << " gauge " << i;
+            EXPECT_EQ(module->gauges()[i]->version, m.header_version) << m.gauges[i];
+        }
+    }
+}
+
+// What a pilot clicks must lie on what is drawn, and each needle must turn
+// about the hub drawn on its bitmap.
+TEST(ModuleFile, ClickAreasLieOnTheFaceAndNeedlesTurnAboutTheirHubs) {
+    PanelHost host(PANEL_GAUGE_DIR);
+    for (const manifest::ModuleRow& m : manifest::modules()) {
+        host.load(m.name);
+        for (const std::string& name : m.gauges) {
+            const GaugeState& g = *host.gauge(std::string(m.name) + "!" + name);
+            for (const MouseArea& area : g.mouse_areas()) {
+                if (!area.takes_press()) continue;
+                EXPECT_TRUE(area.left < area.right && area.top < area.bottom)
+                    << g.full_name() << " mouse record " << area.index << " lies wholly off the "
+                    << g.width() << "x" << g.height() << " face";
+            }
+            for (const ElementState& e : g.elements()) {
+                if (e.record->kind != kElementNeedle) continue;
+                const std::string which = name + ":" + std::to_string(e.number);
+                if (std::find(m.pivots_off_bitmap.begin(), m.pivots_off_bitmap.end(), which) !=
+                    m.pivots_off_bitmap.end())
+                    continue;
+                const Bitmap* b = g.resources().bitmap(static_cast<uint32_t>(e.record->bitmap));
+                ASSERT_NE(b, nullptr) << g.full_name() << " element " << e.number;
+                const PIXPOINT hub = e.record->offset;
+                bool inside = hub.x >= 1 && hub.y >= 1 && hub.x + 1 < b->width && hub.y + 1 < b->height;
+                ASSERT_TRUE(inside) << g.full_name() << " element " << e.number << ": pivot (" << hub.x << ","
+                                    << hub.y << ") is not inside needle bitmap " << b->id;
+                // The hub is a disc: the pivot and its eight neighbours are drawn (not see-through black).
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        EXPECT_NE(b->rgb_at(hub.x + dx, hub.y + dy), 0u)
+                            << g.full_name() << " element " << e.number << ": no hub drawn at the pivot ("
+                            << hub.x << "," << hub.y << ") of needle bitmap " << b->id;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // A services table that records what the standard routines hand the host.
@@ -168,17 +217,11 @@ TEST(Loading, MissingAndForeignFilesNameTheCause) {
 }
 
 TEST(CheckCommand, ListsEveryGaugeOfASoundModule) {
-    auto result = run_panelhost("check " + module_file("Radios"));
-    EXPECT_EQ(result.exit_code, 0) << result.output;
-    EXPECT_EQ(result.output,
-              "Radios!RadioComNav1 v800 200mm 600x240 elements=4 rects=13\n"
-              "Radios!RadioComNav2 v800 200mm 600x240 elements=4 rects=13\n"
-              "Radios!RadioTrans v800 200mm 352x90 elements=7 rects=7\n"
-              "Radios!RadioAdf v800 200mm 500x111 elements=3 rects=8\n"
-              "Radios!RadioAP v800 200mm 500x130 elements=11 rects=18\n"
-              "Radios!RadioDME v800 200mm 495x110 elements=5 rects=5\n"
-              "Radios!AudioPanel v800 190mm 450x96 elements=9 rects=11\n"
-              "Radios!RadioAP2 v800 200mm 613x357 elements=7 rects=16\n");
+    for (const manifest::ModuleRow& m : manifest::modules()) {
+        auto result = run_panelhost("check " + module_file(m.name));
+        EXPECT_EQ(result.exit_code, 0) << result.output;
+        EXPECT_EQ(result.output, m.check);
+    }
 }
 
 TEST(CheckCommand, ReportsEachFaultAndFails) {

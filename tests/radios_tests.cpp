@@ -5,10 +5,13 @@
 #include <fstream>
 
 #include "host/panel_host.h"
-#include "host/tokens.h"
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/radios.h"
+#include "framework/numbers/simulator.h"
 #include "tests/test_support.h"
 
 using namespace panel;
+using namespace sim;
 
 namespace {
 
@@ -22,7 +25,7 @@ TEST(ComNav, DigitsAboveNineAreCutToTheWindowsSixCharacters) {
         const char* text;
     } cases[] = {{0x2345, "12345"}, {0xA345, "110345"}, {0xAB45, "110114"}, {0xFFFF, "115151"}};
     for (const Case& c : cases) {
-        host.variables().set(kTokenCom1Frequency, c.bcd);
+        host.variables().set(kVarCom1Frequency, c.bcd);
         host.update();
         EXPECT_EQ(radio.elements()[2].text, c.text) << std::hex << c.bcd;
         EXPECT_EQ(radio.elements()[2].value, static_cast<double>(c.bcd));
@@ -32,13 +35,13 @@ TEST(ComNav, DigitsAboveNineAreCutToTheWindowsSixCharacters) {
 TEST(ComNav, TheValueIsTheFrequencyReadUnsigned) {
     PanelHost host(PANEL_GAUGE_DIR);
     host.load("Radios");
-    host.variables().set(kTokenNav2Frequency, -1);  // every bit set
+    host.variables().set(kVarNav2Frequency, -1);  // every bit set
     host.update();
     EXPECT_EQ(host.gauge("Radios!RadioComNav2")->elements()[3].value, 4294967295.0);
 }
 
 TEST(ComNav, ScriptsRunThroughTheCommandLine) {
-    auto ok = test_support::run_panelhost(std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/comnav1_click.panel");
+    auto ok = test_support::run_panelhost(std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/radios/comnav1_click.panel");
     EXPECT_EQ(ok.exit_code, 0) << ok.output;
     EXPECT_EQ(ok.output, "");
 }
@@ -47,7 +50,7 @@ TEST(ComNav, ScriptsAndTheRenderCommandDrawPictures) {
     std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir + "/script-render.png");
-    auto scripted = test_support::run_panelhost(std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/render_in_script.panel");
+    auto scripted = test_support::run_panelhost(std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/host/render_in_script.panel");
     EXPECT_EQ(scripted.exit_code, 0) << scripted.output;
     EXPECT_TRUE(std::filesystem::exists(dir + "/script-render.png"));
 

@@ -5,9 +5,12 @@
 
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
-#include "host/tokens.h"
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/radios.h"
+#include "framework/numbers/simulator.h"
 
 using namespace panel;
+using namespace sim;
 using namespace panel::render;
 
 namespace {
@@ -38,7 +41,7 @@ struct RenderGauges : ::testing::Test {
     Renderer renderer;
     void SetUp() override { host.load("RenderGauges"); }
     Surface draw(const std::string& gauge, double value) {
-        host.variables().set(kTokenCom1Frequency, value);
+        host.variables().set(kVarCom1Frequency, value);
         host.update();
         return renderer.gauge_image(*host.gauge("RenderGauges!" + gauge), 1.0, {});
     }
@@ -112,11 +115,11 @@ TEST_F(RenderGauges, AHiddenElementIsNotDrawnButItsChildrenAre) {
 
 TEST_F(RenderGauges, InteractiveNeedlesMoveAtMostTheirRateLimitPerUpdate) {
     host.set_interactive(true);
-    host.variables().set(kTokenCom1Frequency, 100);
+    host.variables().set(kVarCom1Frequency, 100);
     host.update();
     const Placement& p = host.gauge("RenderGauges!Ascending")->elements()[1].placement;
     EXPECT_DOUBLE_EQ(p.shown_angle, 180);  // the first update shows the value at once
-    host.variables().set(kTokenCom1Frequency, 50);
+    host.variables().set(kVarCom1Frequency, 50);
     host.update();
     EXPECT_DOUBLE_EQ(p.angle, 90);
     EXPECT_DOUBLE_EQ(p.shown_angle, 174);

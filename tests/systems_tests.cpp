@@ -1,13 +1,18 @@
 // The systems model: radio tuning in binary-coded decimal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/systems.h"
-#include "host/tokens.h"
+#include "host/systems/system.h"
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/radios.h"
+#include "framework/numbers/simulator.h"
 
 using namespace panel;
+using namespace sim;
 
 namespace {
 
@@ -35,10 +40,10 @@ TEST(Tuning, StepsAndWrapsLikeARealRadio) {
         const KeyEventInfo* info = find_key_event(c.event);
         ASSERT_NE(info, nullptr) << c.event;
         Variables vars;
-        uint32_t token = c.event == kEventCom2FractInc ? kTokenCom2Frequency
-                         : c.event == kEventNav2WholeDec ? kTokenNav2Frequency
-                         : (c.event >= kEventNav1WholeDec && c.event <= kEventNav1FractInc) ? kTokenNav1Frequency
-                                                                                            : kTokenCom1Frequency;
+        uint32_t token = c.event == kEventCom2FractInc ? kVarCom2Frequency
+                         : c.event == kEventNav2WholeDec ? kVarNav2Frequency
+                         : (c.event >= kEventNav1WholeDec && c.event <= kEventNav1FractInc) ? kVarNav1Frequency
+                                                                                            : kVarCom1Frequency;
         vars.set(token, c.before);
         EXPECT_TRUE(apply_key_event(vars, c.event, 0));
         EXPECT_EQ(vars.get_integer(token), c.after)
@@ -69,24 +74,24 @@ TEST(Systems, StackEventsStepAndWrap) {
         uint32_t token;
         double before, after;
     } cases[] = {
-        {kEventTransponderUnitsInc, kTokenTransponderCode, 0x1207, 0x1200},      // octal digits: 7 wraps to 0
-        {kEventTransponderThousandsInc, kTokenTransponderCode, 0x7000, 0x0000},
-        {kEventTransponderTensInc, kTokenTransponderCode, 0x1234, 0x1244},
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x0350, 0x0450},
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x0950, 0x1050},              // carries into the thousands
-        {kEventAdfHundredsInc, kTokenAdfFrequency, 0x1750, 0x0150},              // 1799 kHz is the top of the band
-        {kEventAdfTensInc, kTokenAdfFrequency, 0x0390, 0x0300},
-        {kEventAdfUnitsInc, kTokenAdfFrequency, 0x0359, 0x0350},
-        {kEventAdfTenthsInc, kTokenAdfTenths, 9, 0},
-        {kEventApAltitudeInc, kTokenApAltitude, 3000, 3100},
-        {kEventApAltitudeDec, kTokenApAltitude, 0, 0},
-        {kEventApVerticalSpeedDec, kTokenApVerticalSpeed, -900, -1000},
-        {kEventApVerticalSpeedInc, kTokenApVerticalSpeed, 9900, 9900},
-        {kEventHeadingBugDec, kTokenHeadingBug, 0, 359},
-        {kEventHeadingBugInc, kTokenHeadingBug, 359, 0},
-        {kEventApMaster, kTokenApMaster, 0, 1},
-        {kEventApHeadingHold, kTokenApHeadingHold, 1, 0},
-        {kEventAudioMarker, kTokenAudioMarker, 1, 0},
+        {kEventTransponderUnitsInc, kVarTransponderCode, 0x1207, 0x1200},      // octal digits: 7 wraps to 0
+        {kEventTransponderThousandsInc, kVarTransponderCode, 0x7000, 0x0000},
+        {kEventTransponderTensInc, kVarTransponderCode, 0x1234, 0x1244},
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x0350, 0x0450},
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x0950, 0x1050},              // carries into the thousands
+        {kEventAdfHundredsInc, kVarAdfFrequency, 0x1750, 0x0150},              // 1799 kHz is the top of the band
+        {kEventAdfTensInc, kVarAdfFrequency, 0x0390, 0x0300},
+        {kEventAdfUnitsInc, kVarAdfFrequency, 0x0359, 0x0350},
+        {kEventAdfTenthsInc, kVarAdfTenths, 9, 0},
+        {kEventApAltitudeInc, kVarApAltitude, 3000, 3100},
+        {kEventApAltitudeDec, kVarApAltitude, 0, 0},
+        {kEventApVerticalSpeedDec, kVarApVerticalSpeed, -900, -1000},
+        {kEventApVerticalSpeedInc, kVarApVerticalSpeed, 9900, 9900},
+        {kEventHeadingBugDec, kVarHeadingBug, 0, 359},
+        {kEventHeadingBugInc, kVarHeadingBug, 359, 0},
+        {kEventApMaster, kVarApMaster, 0, 1},
+        {kEventApHeadingHold, kVarApHeadingHold, 1, 0},
+        {kEventAudioMarker, kVarAudioMarker, 1, 0},
     };
     for (const Case& c : cases) {
         Variables vars;
@@ -100,6 +105,28 @@ TEST(Frequencies, ConvertBetweenDigitsAndHundredths) {
     EXPECT_EQ(bcd_frequency_to_hundredths(0x2345), 12345);
     EXPECT_EQ(hundredths_to_bcd_frequency(12345), 0x2345);
     EXPECT_EQ(hundredths_to_bcd_frequency(10800), 0x0800);
+}
+
+// Every system lives in a file of its own; together they must give each
+// variable and each event exactly one row, or one system's row would hide
+// another's without a word.
+TEST(Systems, EachVariableAndEventHasOneRowAcrossAllSystems) {
+    std::map<uint32_t, std::string> tokens, events;
+    for (const System& system : all_systems()) {
+        for (const VariableInfo& v : system.variables) {
+            auto [it, fresh] = tokens.emplace(v.token, system.name);
+            EXPECT_TRUE(fresh) << "variable " << v.token << " is listed by " << it->second << " and " << system.name;
+            EXPECT_NE(std::string(v.name), "") << "variable " << v.token;
+        }
+        for (const KeyEventInfo& e : system.events) {
+            auto [it, fresh] = events.emplace(e.id, system.name);
+            EXPECT_TRUE(fresh) << "event " << e.id << " is listed by " << it->second << " and " << system.name;
+            EXPECT_NE(e.apply, nullptr) << "event " << e.id << " has no effect";
+        }
+    }
+    EXPECT_EQ(tokens.size(), variable_catalogue().size());
+    EXPECT_EQ(events.size(), key_event_table().size());
+    EXPECT_EQ(tokens.count(kVarTicks), 1u);
 }
 
 }  // namespace

@@ -6,30 +6,11 @@
 // is at OFF the window is blank.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
+#include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
 namespace radios {
 namespace {
-
-// Host variables: the four whole digits in binary-coded decimal (thousands in
-// bits 12 to 15), the tenths digit in the low 4 bits of the second, and a
-// third the window declares but does not show.
-constexpr uint32_t kAdfFrequency = 16;
-constexpr uint32_t kAdfTenths = 18;
-constexpr uint32_t kAdfExtended = 17;
-
-// Key events of the digit areas: each steps its digit up.
-constexpr uint32_t kEventHundredsInc = 65648;
-constexpr uint32_t kEventTensInc = 65649;
-constexpr uint32_t kEventUnitsInc = 65650;
-constexpr uint32_t kEventTenthsInc = 66453;
-
-// Help text over the frequency window.
-constexpr uint32_t kHelpAdfFrequency = 42761;
-
-// Failures: electrics (20, 21) blank the window; the receiver's own (5) freezes it.
-constexpr uint32_t kFailAdf = 5;
 
 // ---------------------------------------------------------------------------
 // Module-level state: the OFF/VOL knob, 0 at OFF, 1 on.
@@ -87,7 +68,7 @@ constexpr MOUSERECT digit_area(MOUSE_BOX box, int32_t cursor, uint32_t event_id)
 ELEMENT_ICON power_knob = icon(&adf_gauge, kBmpAdfKnobOff, 2, {350, 59}, 0x4001, nullptr, 0, power_icon);
 ELEMENT_STRING frequency_window = display_string(
     &adf_gauge, {.position = {160, 13}, .size = {96, 40}, .image_flags = 0x7, .failures = adf_failures,
-                 .tokens = {kAdfFrequency, kAdfTenths, kAdfExtended}, .foreground = kOrange, .highlight = kWhite,
+                 .tokens = {kVarAdfFrequency, kVarAdfTenths, kVarAdfExtended}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 6, .highlights = adf_highlights, .callback = frequency_text});
 
 ELEMENT_HEADER* face_children[] = {&power_knob.header, &frequency_window.header, nullptr};
@@ -101,10 +82,10 @@ MOUSERECT mouse[] = {
     mouse_handler({350, 59, 20, 50}, kCursorDown, kClick, power_off),
     mouse_handler({380, 59, 50, 50}, kCursorUp, kClick, power_on),
     mouse_parent({160, 13, 200, 100}, kHelpAdfFrequency),
-    digit_area({16, 0, 15, 44}, kCursorUp, kEventHundredsInc),
-    digit_area({32, 0, 15, 44}, kCursorUp, kEventTensInc),
-    digit_area({48, 0, 15, 44}, kCursorUp, kEventUnitsInc),
-    digit_area({80, 0, 15, 44}, kCursorHand, kEventTenthsInc),
+    digit_area({16, 0, 15, 44}, kCursorUp, kEventAdfHundredsInc),
+    digit_area({32, 0, 15, 44}, kCursorUp, kEventAdfTensInc),
+    digit_area({48, 0, 15, 44}, kCursorUp, kEventAdfUnitsInc),
+    digit_area({80, 0, 15, 44}, kCursorHand, kEventAdfTenthsInc),
     mouse_end_parent(),
     mouse_end_parent(),
     mouse_end(),

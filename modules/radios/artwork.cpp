@@ -1,5 +1,4 @@
-// The radio stack's artwork: every instrument's drawings together, and a
-// plain plate for any bitmap still waiting for its picture.
+// The radio stack's artwork: every instrument's drawings together.
 #include "art/module_artwork.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
@@ -12,7 +11,6 @@ art::ModuleArtwork art::module_artwork() {
                                  radios::autopilot2_drawings()}) {
             all.insert(all.end(), part.begin(), part.end());
         }
-        for (const art::Drawing& d : radios::placeholder_drawings(all)) all.push_back(d);
         return all;
     }();
     return {"Radios", "Flight Simulator 2002 Gauge", radios::kBitmaps, drawings};

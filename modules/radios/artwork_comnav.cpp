@@ -1,17 +1,12 @@
 // The COM/NAV radios' artwork: the combined COM/NAV face, one for each of the
 // two radios, and the VOL/OFF knob in its two positions.
 //
-// Everything is laid out in face pixels, origin at the face's top-left
-// corner, matching the radio's text boxes and mouse areas in comnav.cpp:
-//   COM frequency text box  (88, 40) 232x60;  NAV text box (330, 40) 232x60
-//   VOL/OFF knob icon       (45, 165) 65x60: left half turns it OFF, right half ON
-//   COM tuning area         (80, 90) 220x80:  x 80..139 MHz down, 141..200 MHz up,
-//                                              220..248 kHz down, 250..278 kHz up
-//   NAV tuning area         (325, 90) 220x80: the same, 245 px to the right
-// Each tuning area gets two knobs, as on the classic two-knob radios: a large
-// MHz knob centred on the line between its down and up halves, and a smaller
-// kHz knob centred between its own two halves, so a click on a knob's left
-// side turns it down and on its right side turns it up.
+// Everything is laid out in face pixels from layout_comnav.h, the geometry
+// the radio's text boxes and mouse areas use too. Each tuning area gets two
+// knobs, as on the classic two-knob radios: a large MHz knob centred on the
+// line between its down and up halves, and a smaller kHz knob centred between
+// its own two halves, so a click on a knob's left side turns it down and on
+// its right side turns it up.
 #include <iterator>
 #include <vector>
 
@@ -21,6 +16,7 @@
 #include "modules/radios/artwork_family.h"
 #include "modules/radios/artwork_parts.h"
 #include "modules/radios/bitmaps.h"
+#include "modules/radios/layout_comnav.h"
 
 namespace {
 
@@ -29,8 +25,9 @@ using art::Canvas;
 using art::Direction;
 using art::Rect;
 
-constexpr int kFaceWidth = 600;
-constexpr int kFaceHeight = 240;
+namespace layout = radios::comnav_layout;
+
+constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
 
 // Faceplate inside its frame.
 constexpr double kFrameWidth = 2.0;
@@ -40,8 +37,8 @@ constexpr double kScrewTurns[4] = {12.0, 57.0, -21.0, 33.0};  // screws never li
 
 // The frequency display: one dark glass behind both text boxes, with a
 // divider between COM and NAV. The host writes the frequencies into the boxes.
-constexpr Rect kComText{88, 40, 232, 60};
-constexpr Rect kNavText{330, 40, 232, 60};
+constexpr Rect kComText = rect(layout::kComText);
+constexpr Rect kNavText = rect(layout::kNavText);
 constexpr double kGlassMarginX = 6.0;
 constexpr double kGlassMarginY = 5.0;
 constexpr double kDividerX = (kComText.x + kComText.w + kNavText.x) / 2;
@@ -53,9 +50,9 @@ struct Tuning {
     const char* name;  // engraved over the display window
     double name_x;
 };
-constexpr Tuning kTunings[] = {{80, "COMM", kComText.x}, {325, "NAV", kNavText.x}};
-constexpr double kWholeOffset = 60;     // MHz knob centre from the area's left end (between 139 and 141)
-constexpr double kFractionOffset = 169; // kHz knob centre (between 248 and 250)
+constexpr Tuning kTunings[] = {{layout::kComTuning.x, "COMM", kComText.x}, {layout::kNavTuning.x, "NAV", kNavText.x}};
+constexpr double kWholeOffset = layout::kWholeKnobX;        // MHz knob centre from the area's left end
+constexpr double kFractionOffset = layout::kFractionKnobX;  // kHz knob centre
 constexpr double kKnobY = 139;
 constexpr double kWholeRadius = 25;
 constexpr double kFractionRadius = 19;
@@ -63,11 +60,11 @@ constexpr double kUnitLabelY = 182;
 constexpr double kUnitLabelSize = 9;
 constexpr double kHintArrow = 6.5;
 
-// The VOL/OFF knob: drawn in a 65x60 box, at (45,165) on the face.
-constexpr double kPowerBoxX = 45;
-constexpr double kPowerBoxY = 165;
-constexpr double kPowerCx = 32.5;  // within its box
-constexpr double kPowerCy = 30.0;
+// The VOL/OFF knob: drawn in its own box, placed on the face where the icon sits.
+constexpr double kPowerBoxX = layout::kPowerKnob.x;
+constexpr double kPowerBoxY = layout::kPowerKnob.y;
+constexpr double kPowerCx = layout::kPowerKnobSize.width / 2.0;  // within its box
+constexpr double kPowerCy = layout::kPowerKnobSize.height / 2.0;
 constexpr double kPowerRadius = 22.0;
 constexpr int kPowerRidges = 30;
 constexpr double kPowerOffAngle = -45.0;
@@ -148,7 +145,7 @@ constexpr art::Drawing kDrawings[] = {
     {radios::kBmpComNav2Face, draw_face_2},
 };
 
-static_assert(kFaceWidth == radios::kBitmaps[0].width && kFaceHeight == radios::kBitmaps[0].height);
+static_assert(layout::kFace.width == radios::kBitmaps[0].width && layout::kFace.height == radios::kBitmaps[0].height);
 
 }  // namespace
 

@@ -16,7 +16,4 @@ std::vector<art::Drawing> audio_drawings();        // artwork_audio.cpp
 std::vector<art::Drawing> autopilot_drawings();    // artwork_autopilot.cpp
 std::vector<art::Drawing> autopilot2_drawings();   // artwork_autopilot2.cpp
 
-// Plain plates for the bitmaps no instrument file draws yet.
-std::vector<art::Drawing> placeholder_drawings(const std::vector<art::Drawing>& drawn);
-
 }  // namespace radios

@@ -6,35 +6,10 @@
 // picture and lamp shows a host variable.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
+#include "modules/radios/radio.h"
 
 namespace radios {
 namespace {
-
-// Host variables, all floats. The marker beacon received: 0 none, 1 outer
-// (O lamp), 2 middle (M), 3 inner (A). The audio switches: 1 on, 0 off.
-constexpr uint32_t kMarkerBeacon = 354;
-constexpr uint32_t kAudioCom1 = 874;
-constexpr uint32_t kAudioCom2 = 875;
-constexpr uint32_t kAudioNav1 = 877;
-constexpr uint32_t kAudioNav2 = 878;
-constexpr uint32_t kAudioDme = 879;
-constexpr uint32_t kAudioAdf = 880;
-constexpr uint32_t kAudioMarker = 881;
-
-// Key events: each switches one receiver's audio on or off.
-constexpr uint32_t kEventAudioNav1 = 65842;
-constexpr uint32_t kEventAudioNav2 = 65843;
-constexpr uint32_t kEventAudioDme = 65844;
-constexpr uint32_t kEventAudioAdf = 65846;
-constexpr uint32_t kEventAudioCom1 = 66463;
-constexpr uint32_t kEventAudioCom2 = 66464;
-constexpr uint32_t kEventAudioMarker = 66477;
-
-// Help texts over the three marker lamps.
-constexpr uint32_t kHelpMarkerOuter = 43847;
-constexpr uint32_t kHelpMarkerMiddle = 43848;
-constexpr uint32_t kHelpMarkerInner = 43849;
 
 // ---------------------------------------------------------------------------
 // Callbacks
@@ -73,20 +48,17 @@ constexpr int32_t kAdfX = 313;
 
 }  // namespace
 
-// ===========================================================================
-// "AudioPanel"
-
 namespace {
 
 ELEMENT_ICON audio_marker_lamps =
-    icon(&audio_gauge, kBmpMarkerOuterLit, 3, {19, 18}, 0x7, audio_failures, kMarkerBeacon, audio_icon);
-ELEMENT_ICON audio_com1_switch = audio_switch({kCom1X, 20}, kAudioCom1);
-ELEMENT_ICON audio_com2_switch = audio_switch({kCom2X, 20}, kAudioCom2);
-ELEMENT_ICON audio_nav1_switch = audio_switch({kNav1X, 20}, kAudioNav1);
-ELEMENT_ICON audio_nav2_switch = audio_switch({kNav2X, 20}, kAudioNav2);
-ELEMENT_ICON audio_dme_switch = audio_switch({kDmeX, 20}, kAudioDme);
-ELEMENT_ICON audio_adf_switch = audio_switch({kAdfX, 20}, kAudioAdf);
-ELEMENT_ICON audio_marker_switch = audio_switch({kMarkerX, 20}, kAudioMarker);
+    icon(&audio_gauge, kBmpMarkerOuterLit, 3, {19, 18}, 0x7, audio_failures, kVarMarkerBeacon, audio_icon);
+ELEMENT_ICON audio_com1_switch = audio_switch({kCom1X, 20}, kVarAudioCom1);
+ELEMENT_ICON audio_com2_switch = audio_switch({kCom2X, 20}, kVarAudioCom2);
+ELEMENT_ICON audio_nav1_switch = audio_switch({kNav1X, 20}, kVarAudioNav1);
+ELEMENT_ICON audio_nav2_switch = audio_switch({kNav2X, 20}, kVarAudioNav2);
+ELEMENT_ICON audio_dme_switch = audio_switch({kDmeX, 20}, kVarAudioDme);
+ELEMENT_ICON audio_adf_switch = audio_switch({kAdfX, 20}, kVarAudioAdf);
+ELEMENT_ICON audio_marker_switch = audio_switch({kMarkerX, 20}, kVarAudioMarker);
 
 ELEMENT_HEADER* audio_face_children[] = {
     &audio_marker_lamps.header, &audio_com1_switch.header, &audio_com2_switch.header,   &audio_nav1_switch.header,

@@ -5,44 +5,13 @@
 // autopilot's altitude and vertical-speed settings. Every button sends one
 // host key event; the panel keeps no state of its own.
 #include "modules/radios/bitmaps.h"
-#include "modules/radios/convert.h"
+#include "framework/convert.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
+#include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
 namespace radios {
 namespace {
-
-// Host variables, all floats; the modes hold 0 (off) or 1 (on).
-constexpr uint32_t kApEngaged = 103;
-constexpr uint32_t kApNavMode = 105;
-constexpr uint32_t kApHeadingMode = 106;
-constexpr uint32_t kApAltitudeHold = 108;
-constexpr uint32_t kApAltitudeSetting = 109;
-constexpr uint32_t kApApproachMode = 112;
-constexpr uint32_t kApBackCourseMode = 113;
-constexpr uint32_t kApVerticalSpeedSetting = 120;
-
-// Key events: each mode button toggles its mode; the settings step by 100.
-constexpr uint32_t kEventApEngage = 65580;
-constexpr uint32_t kEventApApproach = 65724;
-constexpr uint32_t kEventApBackCourse = 65728;
-constexpr uint32_t kEventApNav = 65729;
-constexpr uint32_t kEventApHeading = 65798;
-constexpr uint32_t kEventApAltitudeHold = 65799;
-constexpr uint32_t kEventApAltitudeUp = 65892;
-constexpr uint32_t kEventApAltitudeDown = 65893;
-constexpr uint32_t kEventApVerticalSpeedUp = 65894;
-constexpr uint32_t kEventApVerticalSpeedDown = 65895;
-
-// Help texts over the buttons and the altitude display.
-constexpr uint32_t kHelpApEngage = 43790;
-constexpr uint32_t kHelpApBackCourse = 44418;
-constexpr uint32_t kHelpApApproach = 44419;
-constexpr uint32_t kHelpApNav = 44421;
-constexpr uint32_t kHelpApHeading = 44423;
-constexpr uint32_t kHelpApAltitudeHold = 44428;
-constexpr uint32_t kHelpApAltitudeSetting = 44429;
 
 // Special-instrumentation flags of the two settings in the display.
 constexpr uint32_t kSpecialAltitude = 0x1;
@@ -145,20 +114,20 @@ constexpr PIXPOINT kButtonAlt = {388, 92};
 
 namespace {
 
-ELEMENT_ICON autopilot_ap_lamp = button_lamp(kBmpButtonAp, kButtonAp, kApEngaged);
-ELEMENT_ICON autopilot_hdg_lamp = button_lamp(kBmpButtonHdg, kButtonHdg, kApHeadingMode);
-ELEMENT_ICON autopilot_nav_lamp = button_lamp(kBmpButtonNav, kButtonNav, kApNavMode);
-ELEMENT_ICON autopilot_apr_lamp = button_lamp(kBmpButtonApr, kButtonApr, kApApproachMode);
-ELEMENT_ICON autopilot_rev_lamp = button_lamp(kBmpButtonRev, kButtonRev, kApBackCourseMode);
-ELEMENT_ICON autopilot_alt_lamp = button_lamp(kBmpButtonAlt, kButtonAlt, kApAltitudeHold);
+ELEMENT_ICON autopilot_ap_lamp = button_lamp(kBmpButtonAp, kButtonAp, kVarApMaster);
+ELEMENT_ICON autopilot_hdg_lamp = button_lamp(kBmpButtonHdg, kButtonHdg, kVarApHeadingHold);
+ELEMENT_ICON autopilot_nav_lamp = button_lamp(kBmpButtonNav, kButtonNav, kVarApNavHold);
+ELEMENT_ICON autopilot_apr_lamp = button_lamp(kBmpButtonApr, kButtonApr, kVarApApproach);
+ELEMENT_ICON autopilot_rev_lamp = button_lamp(kBmpButtonRev, kButtonRev, kVarApBackCourse);
+ELEMENT_ICON autopilot_alt_lamp = button_lamp(kBmpButtonAlt, kButtonAlt, kVarApAltitudeHold);
 ELEMENT_STRING autopilot_heading_field =
-    display_field({118, 50}, {48, 40}, 3, {kApHeadingMode, 0, 0}, kSpecialHeading, autopilot_heading_text);
+    display_field({118, 50}, {48, 40}, 3, {kVarApHeadingHold, 0, 0}, kSpecialHeading, autopilot_heading_text);
 ELEMENT_STRING autopilot_lateral_field = display_field(
-    {118, 10}, {48, 40}, 3, {kApNavMode, kApApproachMode, kApBackCourseMode}, 0, autopilot_lateral_text);
+    {118, 10}, {48, 40}, 3, {kVarApNavHold, kVarApApproach, kVarApBackCourse}, 0, autopilot_lateral_text);
 ELEMENT_STRING autopilot_altitude_field =
-    display_field({234, 10}, {144, 40}, 9, {kApAltitudeSetting, 0, 0}, kSpecialAltitude, autopilot_altitude_text);
+    display_field({234, 10}, {144, 40}, 9, {kVarApAltitude, 0, 0}, kSpecialAltitude, autopilot_altitude_text);
 ELEMENT_STRING autopilot_vertical_speed_field =
-    display_field({234, 50}, {144, 40}, 9, {kApVerticalSpeedSetting, 0, 0}, 0, autopilot_vertical_speed_text);
+    display_field({234, 50}, {144, 40}, 9, {kVarApVerticalSpeed, 0, 0}, 0, autopilot_vertical_speed_text);
 
 ELEMENT_HEADER* autopilot_face_children[] = {
     &autopilot_ap_lamp.header,       &autopilot_hdg_lamp.header,      &autopilot_nav_lamp.header,
@@ -173,7 +142,7 @@ ELEMENT_HEADER* autopilot_elements[] = {&autopilot_face.header, nullptr};
 MOUSERECT autopilot_mouse[] = {
     mouse_parent({0, 0, 0, 0}, 0),
     button_place(kButtonNav, kHelpApNav),
-    button_press(kEventApNav),
+    button_press(kEventApNavHold),
     mouse_end_parent(),
     button_place(kButtonApr, kHelpApApproach),
     button_press(kEventApApproach),
@@ -182,20 +151,20 @@ MOUSERECT autopilot_mouse[] = {
     button_press(kEventApBackCourse),
     mouse_end_parent(),
     button_place(kButtonAp, kHelpApEngage),
-    button_press(kEventApEngage),
+    button_press(kEventApMaster),
     mouse_end_parent(),
     button_place(kButtonAlt, kHelpApAltitudeHold),
     button_press(kEventApAltitudeHold),
     mouse_end_parent(),
     button_place(kButtonHdg, kHelpApHeading),
-    button_press(kEventApHeading),
+    button_press(kEventApHeadingHold),
     mouse_end_parent(),
     mouse_parent({240, 20, 100, 40}, kHelpApAltitudeSetting),
-    setting_step({0, 0, 30, 25}, kCursorDown, kEventApAltitudeDown),
-    setting_step({31, 0, 30, 25}, kCursorUp, kEventApAltitudeUp),
+    setting_step({0, 0, 30, 25}, kCursorDown, kEventApAltitudeDec),
+    setting_step({31, 0, 30, 25}, kCursorUp, kEventApAltitudeInc),
     mouse_end_parent(),
-    setting_step({446, 35, 35, 23}, kCursorUp, kEventApVerticalSpeedUp),
-    setting_step({446, 73, 35, 23}, kCursorDown, kEventApVerticalSpeedDown),
+    setting_step({446, 35, 35, 23}, kCursorUp, kEventApVerticalSpeedInc),
+    setting_step({446, 73, 35, 23}, kCursorDown, kEventApVerticalSpeedDec),
     mouse_end_parent(),
     mouse_end(),
 };

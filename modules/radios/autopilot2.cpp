@@ -9,37 +9,12 @@
 // the host's modes, which it looks up.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
-#include "modules/radios/ticks.h"
+#include "modules/radios/radio.h"
+#include "framework/ticks.h"
 #include "framework/services.h"
 
 namespace radios {
 namespace {
-
-// Host variables, all floats; the modes hold 0 (off) or 1 (on).
-constexpr uint32_t kApEngaged = 103;
-constexpr uint32_t kApNavMode = 105;
-constexpr uint32_t kApHeadingMode = 106;
-constexpr uint32_t kApAltitudeHold = 108;
-constexpr uint32_t kApVerticalSpeedSetting = 120;
-
-// Key events. The mode events toggle their mode; the wheel steps the
-// vertical-speed setting by 100 and the turn knob moves the heading bug.
-constexpr uint32_t kEventApEngage = 65580;
-constexpr uint32_t kEventApNav = 65729;
-constexpr uint32_t kEventApHeading = 65798;
-constexpr uint32_t kEventApAltitudeHold = 65799;
-constexpr uint32_t kEventHeadingBugRight = 65879;
-constexpr uint32_t kEventHeadingBugLeft = 65880;
-constexpr uint32_t kEventApVerticalSpeedUp = 65894;
-constexpr uint32_t kEventApVerticalSpeedDown = 65895;
-
-// Help texts over the switches and the turn knob.
-constexpr uint32_t kHelpApEngage = 43790;
-constexpr uint32_t kHelpTurnKnob = 43827;
-constexpr uint32_t kHelpApNav = 44421;
-constexpr uint32_t kHelpApHeading = 44423;
-constexpr uint32_t kHelpApAltitudeHold = 44428;
 
 // The wheel stops stepping once the vertical-speed setting reaches these.
 constexpr double kWheelTop = 1000.0;
@@ -68,9 +43,9 @@ int8_t ap2_turn_knob = kKnobCentre;
 int32_t turn_knob_timer_start = -1;
 
 // Host variables the handlers look up.
-MODULE_VAR ap2_vertical_speed = module_var(kApVerticalSpeedSetting);
-MODULE_VAR ap2_heading_mode = module_var(kApHeadingMode);
-MODULE_VAR ap2_nav_mode = module_var(kApNavMode);
+MODULE_VAR ap2_vertical_speed = module_var(kVarApVerticalSpeed);
+MODULE_VAR ap2_heading_mode = module_var(kVarApHeadingHold);
+MODULE_VAR ap2_nav_mode = module_var(kVarApNavHold);
 
 // ---------------------------------------------------------------------------
 // Callbacks
@@ -106,7 +81,7 @@ double GAUGE_CALL ap2_turn_knob_icon(ELEMENT_ICON*) {
 
 // OMNI INTERCEPT: toggles NAV mode on every click.
 int32_t GAUGE_CALL ap2_mode_top(int32_t, int32_t, uint32_t) {
-    trigger_key_event(kEventApNav, 1);
+    trigger_key_event(kEventApNavHold, 1);
     ap2_mode_switch = kModeOmniIntercept;
     return 0;
 }
@@ -115,28 +90,28 @@ int32_t GAUGE_CALL ap2_mode_top(int32_t, int32_t, uint32_t) {
 int32_t GAUGE_CALL ap2_mode_middle(int32_t, int32_t, uint32_t) {
     lookup_var(&ap2_heading_mode);
     lookup_var(&ap2_nav_mode);
-    if (ap2_heading_mode.value.number == 1.0) trigger_key_event(kEventApHeading, 1);
-    if (ap2_nav_mode.value.number == 1.0) trigger_key_event(kEventApNav, 1);
+    if (ap2_heading_mode.value.number == 1.0) trigger_key_event(kEventApHeadingHold, 1);
+    if (ap2_nav_mode.value.number == 1.0) trigger_key_event(kEventApNavHold, 1);
     ap2_mode_switch = kModeTrack;
     return 0;
 }
 
 // HDG: toggles heading mode on every click.
 int32_t GAUGE_CALL ap2_mode_bottom(int32_t, int32_t, uint32_t) {
-    trigger_key_event(kEventApHeading, 1);
+    trigger_key_event(kEventApHeadingHold, 1);
     ap2_mode_switch = kModeHeading;
     return 0;
 }
 
 int32_t GAUGE_CALL ap2_turn_left(int32_t, int32_t, uint32_t) {
     ap2_turn_knob = kKnobLeft;
-    trigger_key_event(kEventHeadingBugLeft, 0);
+    trigger_key_event(kEventHeadingBugDec, 0);
     return 0;
 }
 
 int32_t GAUGE_CALL ap2_turn_right(int32_t, int32_t, uint32_t) {
     ap2_turn_knob = kKnobRight;
-    trigger_key_event(kEventHeadingBugRight, 0);
+    trigger_key_event(kEventHeadingBugInc, 0);
     return 0;
 }
 
@@ -144,13 +119,13 @@ int32_t GAUGE_CALL ap2_turn_right(int32_t, int32_t, uint32_t) {
 // -1000 and up to 1000.
 int32_t GAUGE_CALL ap2_wheel_down(int32_t, int32_t, uint32_t) {
     lookup_var(&ap2_vertical_speed);
-    if (ap2_vertical_speed.value.number > kWheelBottom) trigger_key_event(kEventApVerticalSpeedDown, 1);
+    if (ap2_vertical_speed.value.number > kWheelBottom) trigger_key_event(kEventApVerticalSpeedDec, 1);
     return 0;
 }
 
 int32_t GAUGE_CALL ap2_wheel_up(int32_t, int32_t, uint32_t) {
     lookup_var(&ap2_vertical_speed);
-    if (ap2_vertical_speed.value.number < kWheelTop) trigger_key_event(kEventApVerticalSpeedUp, 1);
+    if (ap2_vertical_speed.value.number < kWheelTop) trigger_key_event(kEventApVerticalSpeedInc, 1);
     return 0;
 }
 
@@ -159,17 +134,6 @@ int32_t GAUGE_CALL ap2_wheel_up(int32_t, int32_t, uint32_t) {
 
 // Failures: the electrics and the avionics bus darken the lamps and switches.
 constexpr FAILURE_RECORD ap2_failures[] = {{kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {0, 0, 0}};
-
-constexpr SLIDER_AXIS slider_axis(uint32_t token, double scale) {
-    return SLIDER_AXIS{.source = module_var(token), .host_reserved = 0, .callback = nullptr, .scale = scale,
-                       .host_value = 0};
-}
-
-// A slider without callbacks: the bitmap moves by each variable's value times its scale.
-constexpr ELEMENT_SLIDER slider(GAUGEHDR* gauge, int32_t bitmap, PIXPOINT position, uint32_t image_flags,
-                                SLIDER_AXIS x, SLIDER_AXIS y) {
-    return ELEMENT_SLIDER{.header = element(kElementSlider, bitmap, position, gauge, image_flags), .x = x, .y = y};
-}
 
 // A toggle lever: down while its variable is 0, up while it is 1.
 constexpr ELEMENT_ICON toggle_lever(PIXPOINT position, uint32_t token) {
@@ -197,16 +161,18 @@ constexpr MOUSE_BOX kLeverArea = {0, 0, 50, 70};
 
 namespace {
 
-ELEMENT_SLIDER ap2_wheel_marker = slider(&autopilot2_gauge, kBmpPitchWheelMarker, {84, 175}, 0x3, slider_axis(0, 0),
-                                         slider_axis(kApVerticalSpeedSetting, kMarkerScale));
+// The wheel's marker slides down with the vertical-speed setting.
+ELEMENT_SLIDER ap2_wheel_marker =
+    slider(&autopilot2_gauge, {.bitmap = kBmpPitchWheelMarker, .position = {84, 175},
+                               .y = {.token = kVarApVerticalSpeed, .scale = kMarkerScale}, .image_flags = 0x3});
 ELEMENT_ICON ap2_trim_lamp_pair = icon(&autopilot2_gauge, kBmpTrimLampUpper, 2, {163, 230}, 0x3, ap2_failures,
-                                       kApVerticalSpeedSetting, ap2_trim_lamps);
+                                       kVarApVerticalSpeed, ap2_trim_lamps);
 ELEMENT_ICON ap2_turn_knob_picture =
     icon(&autopilot2_gauge, kBmpTurnKnobLeft, 3, {187, 94}, 0x3, nullptr, 0, ap2_turn_knob_icon);
-ELEMENT_ICON ap2_engage_lever = toggle_lever({430, 140}, kApEngaged);
+ELEMENT_ICON ap2_engage_lever = toggle_lever({430, 140}, kVarApMaster);
 ELEMENT_ICON ap2_mode_switch_picture =
     icon(&autopilot2_gauge, kBmpModeSwitchUp, 3, {513, 246}, 0x3, ap2_failures, 0, ap2_mode_switch_icon);
-ELEMENT_ICON ap2_altitude_lever = toggle_lever({350, 245}, kApAltitudeHold);
+ELEMENT_ICON ap2_altitude_lever = toggle_lever({350, 245}, kVarApAltitudeHold);
 
 ELEMENT_HEADER* ap2_face_children[] = {&ap2_wheel_marker.header,        &ap2_trim_lamp_pair.header,
                                        &ap2_turn_knob_picture.header,   &ap2_engage_lever.header,
@@ -218,7 +184,7 @@ ELEMENT_HEADER* ap2_elements[] = {&ap2_face.header, nullptr};
 MOUSERECT ap2_mouse[] = {
     mouse_parent({0, 0, 0, 0}, 0),
     switch_place({430, 140, 51, 76}, kHelpApEngage),
-    switch_press(kLeverArea, kEventApEngage),
+    switch_press(kLeverArea, kEventApMaster),
     mouse_end_parent(),
     switch_place({350, 245, 51, 76}, kHelpApAltitudeHold),
     switch_press(kLeverArea, kEventApAltitudeHold),
@@ -232,7 +198,7 @@ MOUSERECT ap2_mouse[] = {
     switch_place({510, 300, 50, 30}, kHelpApHeading),
     switch_handler({0, 0, 49, 29}, ap2_mode_bottom),
     mouse_end_parent(),
-    mouse_parent({190, 90, 180, 100}, kHelpTurnKnob),
+    mouse_parent({190, 90, 180, 100}, kHelpApTurnKnob),
     mouse_handler({0, 0, 70, 95}, kCursorDown, kClick, ap2_turn_left),
     mouse_handler({105, 0, 70, 95}, kCursorUp, kClick, ap2_turn_right),
     mouse_end_parent(),

@@ -5,47 +5,12 @@
 // VOL/OFF knob: while it is at OFF the radio's windows are blank.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
+#include "modules/radios/layout_comnav.h"
+#include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
 namespace radios {
 namespace {
-
-// Host variables: frequencies in binary-coded decimal, the most significant
-// digit in bits 12 to 15 and the leading 1 implied (0x2345 is 123.45).
-constexpr uint32_t kCom1Frequency = 23;
-constexpr uint32_t kNav1Frequency = 24;
-constexpr uint32_t kCom2Frequency = 870;
-constexpr uint32_t kNav2Frequency = 27;
-
-// Key events of the tuning knobs: whole megahertz down/up, fraction down/up.
-constexpr uint32_t kEventCom1WholeDec = 65636;
-constexpr uint32_t kEventCom1WholeInc = 65637;
-constexpr uint32_t kEventCom1FractDec = 65638;
-constexpr uint32_t kEventCom1FractInc = 65639;
-constexpr uint32_t kEventNav1WholeDec = 65640;
-constexpr uint32_t kEventNav1WholeInc = 65641;
-constexpr uint32_t kEventNav1FractDec = 65642;
-constexpr uint32_t kEventNav1FractInc = 65643;
-constexpr uint32_t kEventNav2WholeDec = 65644;
-constexpr uint32_t kEventNav2WholeInc = 65645;
-constexpr uint32_t kEventNav2FractDec = 65646;
-constexpr uint32_t kEventNav2FractInc = 65647;
-constexpr uint32_t kEventCom2WholeDec = 66436;
-constexpr uint32_t kEventCom2WholeInc = 66437;
-constexpr uint32_t kEventCom2FractDec = 66438;
-constexpr uint32_t kEventCom2FractInc = 66440;
-
-// Help texts over the tuning knobs.
-constexpr uint32_t kHelpCom1Knob = 42768;
-constexpr uint32_t kHelpCom2Knob = 42770;
-constexpr uint32_t kHelpNav1Knob = 42772;
-constexpr uint32_t kHelpNav2Knob = 42774;
-
-// Failures: electrics (20, 21) blank a window; the radio's own (9, 14, 15) freeze it.
-constexpr uint32_t kFailCom1 = 9;
-constexpr uint32_t kFailNav1 = 14;
-constexpr uint32_t kFailNav2 = 15;
 
 // ---------------------------------------------------------------------------
 // Module-level state: the VOL/OFF knobs, 0 at OFF, 1 on.
@@ -94,6 +59,8 @@ int32_t GAUGE_CALL comnav2_power_on(int32_t, int32_t, uint32_t) {
 // ---------------------------------------------------------------------------
 // Records shared by both radios
 
+using namespace comnav_layout;
+
 constexpr FAILURE_RECORD com1_failures[] = {
     {kFailElectrical, 3, 0}, {kFailAvionics, 3, 0}, {kFailCom1, 0, 0}, {0, 0, 0}};
 constexpr FAILURE_RECORD nav1_failures[] = {
@@ -107,118 +74,126 @@ constexpr HIGHLIGHT nav_highlights[] = {{1, 0, 2}, {1, 4, 5}, {0, 0, 0}};
 constexpr uint32_t kAmber = rgb(255, 219, 46);
 constexpr uint32_t kWhite = rgb(255, 255, 255);
 
-// A frequency window: amber text in a 232x60 box, six characters at most.
-constexpr ELEMENT_STRING frequency_window(GAUGEHDR* gauge, PIXPOINT position, uint32_t token,
+// What tells one radio from the other.
+struct ComNavUnit {
+    int32_t face_bitmap;
+    uint32_t com_frequency;
+    uint32_t nav_frequency;
+    const FAILURE_RECORD* com_failures;
+    const FAILURE_RECORD* nav_failures;
+    StringCallback frequency_text;
+    IconCallback power_icon;
+    MouseHandler power_off;
+    MouseHandler power_on;
+    uint32_t com_help;
+    uint32_t nav_help;
+    // Whole down, whole up, fraction down, fraction up.
+    uint32_t com_events[4];
+    uint32_t nav_events[4];
+};
+
+constexpr ComNavUnit kComNav1 = {
+    .face_bitmap = kBmpComNav1Face,
+    .com_frequency = kVarCom1Frequency,
+    .nav_frequency = kVarNav1Frequency,
+    .com_failures = com1_failures,
+    .nav_failures = nav1_failures,
+    .frequency_text = comnav1_frequency_text,
+    .power_icon = comnav1_power_icon,
+    .power_off = comnav1_power_off,
+    .power_on = comnav1_power_on,
+    .com_help = kHelpCom1Knob,
+    .nav_help = kHelpNav1Knob,
+    .com_events = {kEventCom1WholeDec, kEventCom1WholeInc, kEventCom1FractDec, kEventCom1FractInc},
+    .nav_events = {kEventNav1WholeDec, kEventNav1WholeInc, kEventNav1FractDec, kEventNav1FractInc},
+};
+
+// The second radio's COM window shares the first one's failures.
+constexpr ComNavUnit kComNav2 = {
+    .face_bitmap = kBmpComNav2Face,
+    .com_frequency = kVarCom2Frequency,
+    .nav_frequency = kVarNav2Frequency,
+    .com_failures = com1_failures,
+    .nav_failures = nav2_failures,
+    .frequency_text = comnav2_frequency_text,
+    .power_icon = comnav2_power_icon,
+    .power_off = comnav2_power_off,
+    .power_on = comnav2_power_on,
+    .com_help = kHelpCom2Knob,
+    .nav_help = kHelpNav2Knob,
+    .com_events = {kEventCom2WholeDec, kEventCom2WholeInc, kEventCom2FractDec, kEventCom2FractInc},
+    .nav_events = {kEventNav2WholeDec, kEventNav2WholeInc, kEventNav2FractDec, kEventNav2FractInc},
+};
+
+// Every record of one radio. Draw order: the face, then the VOL/OFF knob,
+// the COM window and the NAV window on it.
+struct ComNavRecords {
+    ELEMENT_ICON power_knob;
+    ELEMENT_STRING com_text;
+    ELEMENT_STRING nav_text;
+    ELEMENT_HEADER* face_children[4];
+    ELEMENT_STATIC_IMAGE face;
+    ELEMENT_HEADER* elements[2];
+    MOUSERECT mouse[17];
+};
+
+// A frequency window: amber text, six characters at most.
+constexpr ELEMENT_STRING frequency_window(GAUGEHDR* gauge, MOUSE_BOX box, uint32_t token,
                                           const FAILURE_RECORD* failures, const HIGHLIGHT* highlights,
                                           StringCallback callback) {
-    return display_string(gauge, {.position = position, .size = {232, 60}, .image_flags = 0x7, .failures = failures,
-                                  .tokens = {token, 0, 0}, .foreground = kAmber, .highlight = kWhite, .max_length = 6,
-                                  .highlights = highlights, .callback = callback});
-}
-
-// The VOL/OFF knob: two icons, 259 at OFF and 260 at VOL.
-constexpr ELEMENT_ICON power_knob(GAUGEHDR* gauge, IconCallback callback) {
-    return icon(gauge, kBmpPowerKnobOff, 2, {45, 165}, 0x4001, nullptr, 0, callback);
-}
-
-constexpr ELEMENT_STATIC_IMAGE radio_face(GAUGEHDR* gauge, int32_t bitmap, ELEMENT_HEADER** children) {
-    return static_image(gauge, bitmap, {0, 0}, 0x1, children);
-}
-
-constexpr MOUSERECT power_half(MOUSE_BOX box, int32_t cursor, MouseHandler handler) {
-    return mouse_handler(box, cursor, kClick, handler);
+    return display_string(gauge, {.position = {box.x, box.y}, .size = {box.width, box.height}, .image_flags = 0x7,
+                                  .failures = failures, .tokens = {token, 0, 0}, .foreground = kAmber,
+                                  .highlight = kWhite, .max_length = 6, .highlights = highlights,
+                                  .callback = callback});
 }
 
 constexpr MOUSERECT knob_area(MOUSE_BOX box, int32_t cursor, uint32_t event_id) {
     return mouse_event(box, cursor, kStep, event_id);
 }
 
-// A tuning knob's four areas inside its parent: whole down/up, fraction down/up.
-constexpr MOUSE_BOX kWholeDown = {0, 0, 60, 79};
-constexpr MOUSE_BOX kWholeUp = {61, 0, 60, 79};
-constexpr MOUSE_BOX kFractDown = {140, 0, 29, 79};
-constexpr MOUSE_BOX kFractUp = {170, 0, 29, 79};
+// One radio's records, built in place: `r` is the object being initialised,
+// so the lists can point at its own elements.
+constexpr ComNavRecords comnav_records(ComNavRecords& r, GAUGEHDR* gauge, const ComNavUnit& u) {
+    return ComNavRecords{
+        // The VOL/OFF knob: 259 at OFF, 260 at VOL.
+        .power_knob = icon(gauge, kBmpPowerKnobOff, 2, kPowerKnob, 0x4001, nullptr, 0, u.power_icon),
+        .com_text = frequency_window(gauge, kComText, u.com_frequency, u.com_failures, com_highlights,
+                                     u.frequency_text),
+        .nav_text = frequency_window(gauge, kNavText, u.nav_frequency, u.nav_failures, nav_highlights,
+                                     u.frequency_text),
+        .face_children = {&r.power_knob.header, &r.com_text.header, &r.nav_text.header, nullptr},
+        .face = static_image(gauge, u.face_bitmap, {0, 0}, 0x1, r.face_children),
+        .elements = {&r.face.header, nullptr},
+        .mouse =
+            {
+                mouse_parent({0, 0, 0, 0}, 0),
+                mouse_handler(kPowerOff, kCursorDown, kClick, u.power_off),
+                mouse_handler(kPowerOn, kCursorUp, kClick, u.power_on),
+                mouse_parent(kComTuning, u.com_help),
+                knob_area(kWholeDown, kCursorDown, u.com_events[0]),
+                knob_area(kWholeUp, kCursorUp, u.com_events[1]),
+                knob_area(kFractDown, kCursorDown, u.com_events[2]),
+                knob_area(kFractUp, kCursorUp, u.com_events[3]),
+                mouse_end_parent(),
+                mouse_parent(kNavTuning, u.nav_help),
+                knob_area(kWholeDown, kCursorDown, u.nav_events[0]),
+                knob_area(kWholeUp, kCursorUp, u.nav_events[1]),
+                knob_area(kFractDown, kCursorDown, u.nav_events[2]),
+                knob_area(kFractUp, kCursorUp, u.nav_events[3]),
+                mouse_end_parent(),
+                mouse_end_parent(),
+                mouse_end(),
+            },
+    };
+}
+
+constinit ComNavRecords comnav1 = comnav_records(comnav1, &comnav1_gauge, kComNav1);
+constinit ComNavRecords comnav2 = comnav_records(comnav2, &comnav2_gauge, kComNav2);
 
 }  // namespace
 
-// ===========================================================================
-// "RadioComNav1"
-
-namespace {
-
-ELEMENT_STRING comnav1_com_text = frequency_window(&comnav1_gauge, {88, 40}, kCom1Frequency, com1_failures,
-                                                   com_highlights, comnav1_frequency_text);
-ELEMENT_STRING comnav1_nav_text = frequency_window(&comnav1_gauge, {330, 40}, kNav1Frequency, nav1_failures,
-                                                   nav_highlights, comnav1_frequency_text);
-ELEMENT_ICON comnav1_power_knob = power_knob(&comnav1_gauge, comnav1_power_icon);
-
-ELEMENT_HEADER* comnav1_face_children[] = {&comnav1_power_knob.header, &comnav1_com_text.header,
-                                           &comnav1_nav_text.header, nullptr};
-ELEMENT_STATIC_IMAGE comnav1_face = radio_face(&comnav1_gauge, kBmpComNav1Face, comnav1_face_children);
-ELEMENT_HEADER* comnav1_elements[] = {&comnav1_face.header, nullptr};
-
-MOUSERECT comnav1_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0),
-    power_half({45, 165, 30, 60}, kCursorDown, comnav1_power_off),
-    power_half({80, 165, 30, 60}, kCursorUp, comnav1_power_on),
-    mouse_parent({80, 90, 220, 80}, kHelpCom1Knob),
-    knob_area(kWholeDown, kCursorDown, kEventCom1WholeDec),
-    knob_area(kWholeUp, kCursorUp, kEventCom1WholeInc),
-    knob_area(kFractDown, kCursorDown, kEventCom1FractDec),
-    knob_area(kFractUp, kCursorUp, kEventCom1FractInc),
-    mouse_end_parent(),
-    mouse_parent({325, 90, 220, 80}, kHelpNav1Knob),
-    knob_area(kWholeDown, kCursorDown, kEventNav1WholeDec),
-    knob_area(kWholeUp, kCursorUp, kEventNav1WholeInc),
-    knob_area(kFractDown, kCursorDown, kEventNav1FractDec),
-    knob_area(kFractUp, kCursorUp, kEventNav1FractInc),
-    mouse_end_parent(),
-    mouse_end_parent(),
-    mouse_end(),
-};
-
-}  // namespace
-
-GAUGEHDR comnav1_gauge = gauge_header("RadioComNav1", comnav1_elements, 200, comnav1_mouse);
-
-// ===========================================================================
-// "RadioComNav2"
-
-namespace {
-
-ELEMENT_STRING comnav2_com_text = frequency_window(&comnav2_gauge, {88, 40}, kCom2Frequency, com1_failures,
-                                                   com_highlights, comnav2_frequency_text);
-ELEMENT_STRING comnav2_nav_text = frequency_window(&comnav2_gauge, {330, 40}, kNav2Frequency, nav2_failures,
-                                                   nav_highlights, comnav2_frequency_text);
-ELEMENT_ICON comnav2_power_knob = power_knob(&comnav2_gauge, comnav2_power_icon);
-
-ELEMENT_HEADER* comnav2_face_children[] = {&comnav2_power_knob.header, &comnav2_com_text.header,
-                                           &comnav2_nav_text.header, nullptr};
-ELEMENT_STATIC_IMAGE comnav2_face = radio_face(&comnav2_gauge, kBmpComNav2Face, comnav2_face_children);
-ELEMENT_HEADER* comnav2_elements[] = {&comnav2_face.header, nullptr};
-
-MOUSERECT comnav2_mouse[] = {
-    mouse_parent({0, 0, 0, 0}, 0),
-    power_half({45, 165, 30, 60}, kCursorDown, comnav2_power_off),
-    power_half({80, 165, 30, 60}, kCursorUp, comnav2_power_on),
-    mouse_parent({80, 90, 220, 80}, kHelpCom2Knob),
-    knob_area(kWholeDown, kCursorDown, kEventCom2WholeDec),
-    knob_area(kWholeUp, kCursorUp, kEventCom2WholeInc),
-    knob_area(kFractDown, kCursorDown, kEventCom2FractDec),
-    knob_area(kFractUp, kCursorUp, kEventCom2FractInc),
-    mouse_end_parent(),
-    mouse_parent({325, 90, 220, 80}, kHelpNav2Knob),
-    knob_area(kWholeDown, kCursorDown, kEventNav2WholeDec),
-    knob_area(kWholeUp, kCursorUp, kEventNav2WholeInc),
-    knob_area(kFractDown, kCursorDown, kEventNav2FractDec),
-    knob_area(kFractUp, kCursorUp, kEventNav2FractInc),
-    mouse_end_parent(),
-    mouse_end_parent(),
-    mouse_end(),
-};
-
-}  // namespace
-
-GAUGEHDR comnav2_gauge = gauge_header("RadioComNav2", comnav2_elements, 200, comnav2_mouse);
+// "RadioComNav1" and "RadioComNav2"
+GAUGEHDR comnav1_gauge = gauge_header("RadioComNav1", comnav1.elements, 200, comnav1.mouse);
+GAUGEHDR comnav2_gauge = gauge_header("RadioComNav2", comnav2.elements, 200, comnav2.mouse);
 
 }  // namespace radios

@@ -5,29 +5,13 @@
 // blanks itself while its power switch is off. Switch and selector are the
 // DME's own; it sends no events.
 #include "modules/radios/bitmaps.h"
-#include "modules/radios/convert.h"
+#include "framework/convert.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
+#include "modules/radios/radio.h"
 #include "framework/text_format.h"
 
 namespace radios {
 namespace {
-
-// Host variables (floats): distance in nautical miles (-1 when there is none)
-// and ground speed in knots for each receiver, and a third that both strings
-// declare but do not show.
-constexpr uint32_t kDme1Distance = 31;
-constexpr uint32_t kDme2Distance = 35;
-constexpr uint32_t kDme1Speed = 32;
-constexpr uint32_t kDme2Speed = 36;
-constexpr uint32_t kDmeTime = 355;
-
-// Help texts: the whole DME, and the receiver selector.
-constexpr uint32_t kHelpDme = 42756;
-constexpr uint32_t kHelpDmeSelector = 42760;
-
-// Failures: electrics (20, 21) blank the readouts; the DME's own (13) freezes them.
-constexpr uint32_t kFailDme = 13;
 
 // The host's distance when it has none.
 constexpr double kNoDistance = -1.0;
@@ -122,12 +106,12 @@ constexpr uint32_t kWhite = rgb(255, 255, 255);
 
 ELEMENT_STRING speed_readout = display_string(
     &dme_gauge, {.position = {10, 25}, .size = {126, 35}, .image_flags = 0x7, .failures = dme_failures,
-                 .tokens = {kDme1Speed, kDme2Speed, kDmeTime}, .foreground = kOrange, .highlight = kWhite,
+                 .tokens = {kVarDme1Speed, kVarDme2Speed, kVarDmeTime}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 7, .highlights = nullptr, .callback = speed_text});
 ELEMENT_HEADER* distance_children[] = {&speed_readout.header, nullptr};
 ELEMENT_STRING distance_readout = display_string(
     &dme_gauge, {.position = {160, 25}, .size = {144, 35}, .image_flags = 0x7, .failures = dme_failures,
-                 .tokens = {kDme1Distance, kDme2Distance, kDmeTime}, .foreground = kOrange, .highlight = kWhite,
+                 .tokens = {kVarDme1Distance, kVarDme2Distance, kVarDmeTime}, .foreground = kOrange, .highlight = kWhite,
                  .max_length = 8, .highlights = nullptr, .callback = distance_text,
                  .children = distance_children});
 ELEMENT_HEADER* selector_children[] = {&distance_readout.header, nullptr};

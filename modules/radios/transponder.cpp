@@ -8,27 +8,11 @@
 // ticks.
 #include "modules/radios/bitmaps.h"
 #include "modules/radios/gauges.h"
-#include "modules/radios/records.h"
-#include "modules/radios/ticks.h"
+#include "modules/radios/radio.h"
+#include "framework/ticks.h"
 
 namespace radios {
 namespace {
-
-// Host variable: the code, four binary-coded decimal digits, thousands in bits 12 to 15.
-constexpr uint32_t kTransponderCode = 38;
-
-// Key events of the code knobs: each steps its digit up.
-constexpr uint32_t kEventThousandsInc = 65651;
-constexpr uint32_t kEventHundredsInc = 65652;
-constexpr uint32_t kEventTensInc = 65653;
-constexpr uint32_t kEventUnitsInc = 65654;
-
-// Help text over the whole transponder.
-constexpr uint32_t kHelpTransponder = 42762;
-
-// Failures of the upper three drums and the lamp: the avionics bus (21) zeroes
-// them, the transponder's own (17) freezes them.
-constexpr uint32_t kFailTransponder = 17;
 
 // Positions of the mode knob.
 constexpr int8_t kModeOff = 0;
@@ -124,15 +108,13 @@ constexpr FAILURE_RECORD transponder_failures[] = {
 // y from 0 to 9 with the code; the x axis does not move.
 constexpr ELEMENT_MOVING_IMAGE code_drum(PIXPOINT position, const FAILURE_RECORD* failures,
                                          MovingImageCallback callback, ELEMENT_HEADER** children) {
-    return ELEMENT_MOVING_IMAGE{
-        .header = element(kElementMovingImage, kBmpCodeDrumStrip, position, &transponder_gauge, 0x3, failures,
-                          children),
-        .x = {.source = module_var(0), .host_before = 0, .minimum = 0, .maximum = 0, .host_after = 0},
-        .y = {.source = module_var(kTransponderCode), .host_before = 0, .minimum = 0, .maximum = 9, .host_after = 0},
-        .host_offset = {},
-        .callback_x = nullptr,
-        .callback_y = callback,
-    };
+    return moving_image(&transponder_gauge, {.bitmap = kBmpCodeDrumStrip,
+                                             .position = position,
+                                             .y = {.token = kVarTransponderCode, .minimum = 0, .maximum = 9,
+                                                   .callback = callback},
+                                             .image_flags = 0x3,
+                                             .failures = failures,
+                                             .children = children});
 }
 
 constexpr MOUSERECT code_knob(MOUSE_BOX box, uint32_t event_id) {
@@ -166,10 +148,10 @@ MOUSERECT mouse[] = {
     mouse_parent({0, 0, 0, 0}, kHelpTransponder),
     mouse_handler({10, 15, 20, 50}, kCursorDown, kClick, mode_down),
     mouse_handler({30, 15, 30, 50}, kCursorUp, kClick, mode_up),
-    code_knob({120, 30, 24, 24}, kEventThousandsInc),
-    code_knob({178, 30, 24, 24}, kEventHundredsInc),
-    code_knob({236, 30, 24, 24}, kEventTensInc),
-    code_knob({294, 30, 24, 24}, kEventUnitsInc),
+    code_knob({120, 30, 24, 24}, kEventTransponderThousandsInc),
+    code_knob({178, 30, 24, 24}, kEventTransponderHundredsInc),
+    code_knob({236, 30, 24, 24}, kEventTransponderTensInc),
+    code_knob({294, 30, 24, 24}, kEventTransponderUnitsInc),
     mouse_end_parent(),
     mouse_end(),
 };

@@ -1,9 +1,8 @@
-// Conversions of host values for the radio stack's texts.
+// Conversions every gauge's callbacks share: host values to integers without
+// undefined behaviour, and the clamp of a value to a dial's printed scale.
 #pragma once
 
 #include <cstdint>
-
-namespace radios {
 
 // A float value truncated toward zero to a 32-bit integer. Values beyond the
 // integer range (and NaN) would be undefined to convert; they are held at the
@@ -24,4 +23,10 @@ constexpr int64_t truncate_to_int64(double value) {
     return static_cast<int64_t>(value);
 }
 
-}  // namespace radios
+// A value held on a dial's printed scale: greater than the top gives the top,
+// otherwise less than the bottom gives the bottom.
+constexpr double clamp_to_scale(double value, double bottom, double top) {
+    if (value > top) return top;
+    if (value < bottom) return bottom;
+    return value;
+}
