@@ -36,7 +36,8 @@ std::string number_text(double v) {
 }
 
 // The value of a number of either form; hexadecimal values beyond 2^53
-// lose nothing that matters, since every range lies far inside that.
+// lose nothing that matters, since every range lies far inside that, and
+// values beyond a double are infinite, outside every range.
 struct Parsed {
     double value;
     bool whole;
@@ -52,7 +53,7 @@ Parsed parse(std::string_view text, std::string_view field) {
         }
         size_t first = digits.find_first_not_of('0');
         if (first != std::string_view::npos && digits.size() - first > 15)
-            return {negative ? -1e300 : 1e300, true};  // beyond every range
+            return {negative ? -HUGE_VAL : HUGE_VAL, true};  // beyond every range
         uint64_t v = 0;
         if (first != std::string_view::npos) std::from_chars(digits.data() + first, digits.data() + digits.size(), v, 16);
         double d = static_cast<double>(v);
@@ -76,10 +77,9 @@ Parsed parse(std::string_view text, std::string_view field) {
     }
     if (i != n) bad(text, field);
     // The grammar is checked: strtod reads exactly this text ("C" locale).
-    // Beyond a double's range it gives infinity or 0, both handled below.
+    // Beyond a double's range it gives an infinity, beyond every range, or 0.
     std::string copy(text);
     double v = std::strtod(copy.c_str(), nullptr);
-    if (std::isinf(v)) v = negative ? -1e300 : 1e300;  // beyond every range
     return {v, v == std::trunc(v)};
 }
 
@@ -92,8 +92,8 @@ bool is_hexadecimal(std::string_view text) {
 
 int64_t read_integer(std::string_view text, std::string_view field, int64_t least, int64_t most) {
     Parsed p = parse(text, field);
-    if (!p.whole) throw NumberError(std::string(field) + " " + std::string(text) + " is not a whole number");
-    if (p.value < static_cast<double>(least) || p.value > static_cast<double>(most))
+    if (!p.whole && std::isfinite(p.value)) throw NumberError(std::string(field) + " " + std::string(text) + " is not a whole number");
+    if (!(p.value >= static_cast<double>(least) && p.value <= static_cast<double>(most)))
         throw NumberError(std::string(field) + " " + std::string(text) + " is out of range (" + std::to_string(least) +
                           " to " + std::to_string(most) + ")");
     return static_cast<int64_t>(p.value);
@@ -101,7 +101,7 @@ int64_t read_integer(std::string_view text, std::string_view field, int64_t leas
 
 double read_number(std::string_view text, std::string_view field, double least, double most, bool least_excluded) {
     double v = parse(text, field).value;
-    if (v < least || v > most || (least_excluded && v == least)) {
+    if (!(v >= least && v <= most) || (least_excluded && v == least)) {
         std::string range = least_excluded ? "above " + number_text(least) + ", at most " + number_text(most)
                                            : number_text(least) + " to " + number_text(most);
         throw NumberError(std::string(field) + " " + std::string(text) + " is out of range (" + range + ")");
