@@ -101,6 +101,7 @@ int64_t read_integer(std::string_view text, std::string_view field, int64_t leas
 
 double read_number(std::string_view text, std::string_view field, double least, double most, bool least_excluded) {
     double v = parse(text, field).value;
+    if (std::isinf(v)) throw NumberError(std::string(field) + " " + std::string(text) + " is beyond a 64-bit float");
     if (!(v >= least && v <= most) || (least_excluded && v == least)) {
         std::string range = least_excluded ? "above " + number_text(least) + ", at most " + number_text(most)
                                            : number_text(least) + " to " + number_text(most);

@@ -62,9 +62,9 @@ std::vector<Word> split_words(const std::string& line) {
 // Numbers of scripts, read by the host's one number reader; a malformed
 // number or one outside its field's range is a script error.
 double parse_number(const std::string& word, const std::string& field, double least = -DBL_MAX,
-                    double most = DBL_MAX) {
+                    double most = DBL_MAX, bool least_excluded = false) {
     try {
-        return read_number(word, field, least, most);
+        return read_number(word, field, least, most, least_excluded);
     } catch (const NumberError& e) {
         throw ScriptError(e.what());
     }
@@ -449,8 +449,7 @@ private:
     std::string render() {
         expect_words(3, 4);
         GaugeState& g = gauge(1);
-        double scale = words_->size() == 4 ? parse_number(word(3), "render scale", 0, limits::kScale) : 1.0;
-        if (scale == 0) throw ScriptError("render scale 0 is not above 0");
+        double scale = words_->size() == 4 ? parse_number(word(3), "render scale", 0, limits::kScale, true) : 1.0;
         if (!options_.renderer) throw ScriptError("render: this panel host was built without drawing");
         try {
             options_.renderer(host_, g, word(2), scale);
