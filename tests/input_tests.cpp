@@ -23,7 +23,7 @@
 // Under AddressSanitizer the allocator is the sanitizer's, and freed memory
 // waits in quarantine: ask it what is in use.
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
