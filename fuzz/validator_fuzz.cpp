@@ -206,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto words = std::make_unique<uint64_t[]>((length + 7) / 8);
     auto* image = reinterpret_cast<uint8_t*>(words.get());
     std::memset(image, 0, length);
-    std::memcpy(image, data, size);
+    if (size > 0) std::memcpy(image, data, size);
     auto base = reinterpret_cast<uintptr_t>(image);
     for (size_t i = 0; i + 8 <= length; i += 8) {
         uint64_t& word = words[i / 8];
