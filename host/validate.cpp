@@ -93,7 +93,7 @@ private:
         for (size_t i = 0; i < count; ++i) {
             GAUGEHDR* header = linkage.gauge_table[i];
             gauge_name_ = "gauge " + std::to_string(i + 1);
-            if (!space_.readable(header, header_size(700))) {
+            if (!space_.readable(header, header_size(700), alignof(GAUGEHDR))) {
                 fault(module_, "gauge table entry " + std::to_string(i + 1) + " does not point into the module");
                 continue;
             }
@@ -102,7 +102,7 @@ private:
                                    std::to_string(header->version) + " (700 or 800 expected)");
                 continue;
             }
-            if (!space_.readable(header, header_size(header->version))) {
+            if (!space_.readable(header, header_size(header->version), alignof(GAUGEHDR))) {
                 fault(module_, "gauge table entry " + std::to_string(i + 1) + " runs past the module's data");
                 continue;
             }
@@ -147,13 +147,13 @@ private:
             fault(gauge_where(), "host fields of the header must be declared zero");
 
         // The element list holds exactly one root.
-        if (!space_.readable(header.elements, 2 * sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(header.elements, 2 * sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(gauge_where(), "element list is missing or does not point into the module");
         } else if (header.elements[0] == nullptr || header.elements[1] != nullptr) {
             fault(gauge_where(), "element list must hold exactly one root element");
         } else {
             ELEMENT_HEADER* root = header.elements[0];
-            if (space_.readable(root, sizeof(ELEMENT_HEADER))) {
+            if (space_.readable(root, sizeof(ELEMENT_HEADER), alignof(ELEMENT_HEADER))) {
                 if (root->kind != kElementStaticImage || root->position.x != 0 || root->position.y != 0)
                     fault(gauge_where(), "root element must be a static image at (0,0)");
                 if (const Bitmap* face = resources_.bitmap(static_cast<uint32_t>(root->bitmap))) {
@@ -175,7 +175,7 @@ private:
     // -- elements --------------------------------------------------------
     void check_element(ELEMENT_HEADER* element, GAUGEHDR* gauge, int depth) {
         size_t number = ++number_;
-        if (!space_.readable(element, sizeof(ELEMENT_HEADER))) {
+        if (!space_.readable(element, sizeof(ELEMENT_HEADER), alignof(ELEMENT_HEADER))) {
             fault(gauge_where() + " element " + std::to_string(number), "does not point into the module");
             return;
         }
@@ -189,7 +189,7 @@ private:
             return;
         }
         std::string where = element_where(number, element->kind);
-        if (!space_.readable(element, size)) {
+        if (!space_.readable(element, size, alignof(ELEMENT_HEADER))) {
             fault(where, "record runs past the module's data");
             return;
         }
@@ -206,12 +206,12 @@ private:
         check_kind(element, where);
 
         if (element->children == nullptr) return;
-        if (!space_.readable(element->children, sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(element->children, sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(where, "child list does not point into the module");
             return;
         }
         uint32_t count = 0;
-        while (count <= kMaxChildren && space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*)) &&
+        while (count <= kMaxChildren && space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*)) &&
                element->children[count] != nullptr) {
             ++count;
         }
@@ -219,7 +219,7 @@ private:
             fault(where, "child list has more than " + std::to_string(kMaxChildren) + " entries");
             return;
         }
-        if (!space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(where, "child list has no null end");
             return;
         }
@@ -230,7 +230,7 @@ private:
     void check_failures(const FAILURE_RECORD* list, const std::string& where) {
         if (list == nullptr) return;
         for (size_t i = 0;; ++i) {
-            if (i >= kMaxFailureRecords || !space_.readable(&list[i], sizeof(FAILURE_RECORD))) {
+            if (i >= kMaxFailureRecords || !space_.readable(&list[i], sizeof(FAILURE_RECORD), alignof(FAILURE_RECORD))) {
                 fault(where, "failure list has no end record");
                 return;
             }
@@ -294,7 +294,7 @@ private:
                     if (n < 2 || n > 64) {
                         fault(where, "calibration table has " + std::to_string(n) + " " +
                                          (n == 1 ? "entry" : "entries") + " (2 or more expected)");
-                    } else if (!space_.readable(needle->calibration, n * sizeof(NONLINEARITY))) {
+                    } else if (!space_.readable(needle->calibration, n * sizeof(NONLINEARITY), alignof(NONLINEARITY))) {
                         fault(where, "calibration table runs past the module's data");
                     } else {
                         for (uint32_t i = 0; i < n; ++i) {
@@ -398,7 +398,7 @@ private:
     void check_highlights(const HIGHLIGHT* list, uint32_t max_length, const std::string& where) {
         if (list == nullptr) return;
         for (size_t i = 0;; ++i) {
-            if (i >= kMaxHighlights || !space_.readable(&list[i], sizeof(HIGHLIGHT))) {
+            if (i >= kMaxHighlights || !space_.readable(&list[i], sizeof(HIGHLIGHT), alignof(HIGHLIGHT))) {
                 fault(where, "highlight list has no (0,0,0) end");
                 return;
             }
@@ -431,7 +431,7 @@ private:
         };
         for (size_t i = 0;; ++i) {
             std::string where = gauge_where() + " mouse record " + std::to_string(i);
-            if (i >= kMaxMouseRecords || !space_.readable(&rects[i], sizeof(MOUSERECT))) {
+            if (i >= kMaxMouseRecords || !space_.readable(&rects[i], sizeof(MOUSERECT), alignof(MOUSERECT))) {
                 fault(gauge_where(), "mouse rectangles have no end-of-array record within the module's data");
                 return count;
             }
@@ -534,9 +534,9 @@ private:
 
 }  // namespace
 
-bool AddressSpace::readable(const void* p, size_t size) const {
+bool AddressSpace::readable(const void* p, size_t size, size_t alignment) const {
     auto begin = reinterpret_cast<uintptr_t>(p);
-    if (begin == 0) return false;
+    if (begin == 0 || begin % alignment != 0) return false;
     for (const auto& r : ranges_) {
         if (begin >= r.begin && begin < r.end && r.end - begin >= size) return true;
     }

@@ -26,6 +26,7 @@ limit=(-runs="${FUZZ_RUNS:-2000}")
 [ -n "${FUZZ_SECONDS:-}" ] && limit=(-max_total_time="$FUZZ_SECONDS")
 for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target" findings="build-fuzz/findings/$target"
+  rm -rf "$findings"
   mkdir -p "$work" "$findings"
   case "$target" in
     config) seeds=(aircraft/*.cfg) ;;
