@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <map>
+#include <string>
 #include <utility>
 
 namespace panel {
@@ -25,6 +27,14 @@ int collect_ranges(dl_phdr_info* info, size_t, void* data) {
     return 1;
 }
 
+// The libraries this process holds open, by handle, with the path each was
+// opened by. The loader hands back the same handle for a file it already
+// holds, whatever name it is reached by (a link, a copy's hard link).
+std::map<void*, std::string>& open_libraries() {
+    static std::map<void*, std::string> libraries;
+    return libraries;
+}
+
 }  // namespace
 
 Library Library::open(const std::string& path) {
@@ -35,6 +45,12 @@ Library Library::open(const std::string& path) {
         const char* message = dlerror();
         throw LoadError(path + ": cannot load the module: " + (message ? message : "unknown loader error"));
     }
+    auto known = open_libraries().find(handle);
+    if (known != open_libraries().end()) {
+        dlclose(handle);
+        throw LoadError(path + ": this module file is already loaded as " + known->second);
+    }
+    open_libraries().emplace(handle, path);
     Library library(handle);
     link_map* map = nullptr;
     if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
@@ -61,7 +77,10 @@ Library& Library::operator=(Library&& other) noexcept {
 Library::~Library() { close(); }
 
 void Library::close() {
-    if (handle_ != nullptr) dlclose(handle_);
+    if (handle_ != nullptr) {
+        open_libraries().erase(handle_);
+        dlclose(handle_);
+    }
     handle_ = nullptr;
     ranges_.clear();
 }

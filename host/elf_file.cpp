@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "host/dylib.h"
+#include "host/files.h"
+#include "host/limits.h"
 
 namespace panel {
 namespace {
@@ -15,9 +15,11 @@ namespace {
 class ElfImage {
 public:
     explicit ElfImage(const std::string& path) : path_(path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw LoadError(path + ": cannot open the module file");
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        try {
+            bytes_ = read_regular_file(path, limits::kModuleFileBytes, "module file");
+        } catch (const FileError& e) {
+            throw LoadError(e.what());
+        }
         if (bytes_.size() < sizeof(Elf64_Ehdr) || std::memcmp(bytes_.data(), ELFMAG, SELFMAG) != 0 ||
             bytes_[EI_CLASS] != ELFCLASS64) {
             throw LoadError(path + ": not a 64-bit ELF module file");
@@ -79,7 +81,9 @@ private:
     std::string name_of(const Elf64_Shdr& s) const {
         if (header_.e_shstrndx >= sections_.size()) return {};
         const Elf64_Shdr& names = sections_[header_.e_shstrndx];
-        if (s.sh_name >= names.sh_size || names.sh_offset + s.sh_name >= bytes_.size()) return {};
+        if (s.sh_name >= names.sh_size || names.sh_offset >= bytes_.size() ||
+            s.sh_name >= bytes_.size() - names.sh_offset)
+            return {};
         const char* name = reinterpret_cast<const char*>(bytes_.data() + names.sh_offset + s.sh_name);
         return std::string(name, strnlen(name, bytes_.size() - (names.sh_offset + s.sh_name)));
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/limits.h"
+
 namespace panel {
 namespace {
 
@@ -66,17 +68,21 @@ void GaugeState::place_mouse_areas() {
         area.index = i;
         area.depth = parents.size();
         area.parent = parents.empty() ? -1 : static_cast<int>(parents.back());
-        int32_t base_x = parents.empty() ? 0 : areas_[parents.back()].origin_x;
-        int32_t base_y = parents.empty() ? 0 : areas_[parents.back()].origin_y;
-        area.origin_x = base_x + r.box.x;
-        area.origin_y = base_y + r.box.y;
+        // Sums in 64 bits; the validator keeps every corner within the
+        // coordinate limit, and the clamps keep that true whatever comes.
+        int64_t base_x = parents.empty() ? 0 : areas_[parents.back()].origin_x;
+        int64_t base_y = parents.empty() ? 0 : areas_[parents.back()].origin_y;
+        int64_t x = std::clamp<int64_t>(base_x + r.box.x, -limits::kCoordinate, limits::kCoordinate);
+        int64_t y = std::clamp<int64_t>(base_y + r.box.y, -limits::kCoordinate, limits::kCoordinate);
+        area.origin_x = static_cast<int32_t>(x);
+        area.origin_y = static_cast<int32_t>(y);
         bool whole_face = parents.empty() && r.box.width == 0 && r.box.height == 0;
-        int32_t w = whole_face ? width_ : r.box.width;
-        int32_t h = whole_face ? height_ : r.box.height;
-        area.left = std::clamp(area.origin_x, 0, width_);
-        area.top = std::clamp(area.origin_y, 0, height_);
-        area.right = std::clamp(area.origin_x + w, 0, width_);
-        area.bottom = std::clamp(area.origin_y + h, 0, height_);
+        int64_t w = whole_face ? width_ : std::max(r.box.width, 0);
+        int64_t h = whole_face ? height_ : std::max(r.box.height, 0);
+        area.left = static_cast<int32_t>(std::clamp<int64_t>(x, 0, width_));
+        area.top = static_cast<int32_t>(std::clamp<int64_t>(y, 0, height_));
+        area.right = static_cast<int32_t>(std::clamp<int64_t>(x + w, 0, width_));
+        area.bottom = static_cast<int32_t>(std::clamp<int64_t>(y + h, 0, height_));
         areas_.push_back(area);
         if (r.type == kMouseParent) parents.push_back(areas_.size() - 1);
     }
@@ -114,14 +120,6 @@ void GaugeState::update(const Variables& vars, const std::set<uint32_t>& failed,
     }
 }
 
-bool drawn(const ElementState& e) {
-    if (e.record->image_flags & kImageHidden) return false;
-    if (e.failure == FailureAction::Hide) return false;
-    if (e.record->kind == kElementString) return !e.text.empty();
-    if (e.failure == FailureAction::Darken) return false;
-    return e.placement.bitmap >= 0;
-}
-
 double calibrated_angle(const NONLINEARITY* table, uint32_t entries, PIXPOINT pivot, double value) {
     auto angle_of = [&](uint32_t i) {
         double a = std::atan2(table[i].point.y - pivot.y, table[i].point.x - pivot.x) * 180.0 / M_PI;
@@ -149,7 +147,7 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
             p.angle = needle->calibration != nullptr
                           ? calibrated_angle(needle->calibration, needle->calibration_entries, e->position, state.value)
                           : state.value;
-            if (!rate_limited || needle->rate_limit == 0 || !p.angle_set) {
+            if (!rate_limited || needle->rate_limit == 0 || !p.angle_set || !std::isfinite(p.shown_angle)) {
                 p.shown_angle = p.angle;
             } else {
                 double step = std::remainder(p.angle - p.shown_angle, 360.0);
@@ -167,8 +165,10 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
         }
         case kElementIcon: {
             auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
+            // A negative value shows no icon, also one above -1 (whose whole part is -0).
             double k = std::trunc(state.value);
-            bool shown = k >= 0 && k < icon->icon_count && resources_.bitmap(static_cast<uint32_t>(e->bitmap + k));
+            bool shown = state.value >= 0 && k < icon->icon_count &&
+                         resources_.bitmap(static_cast<uint32_t>(e->bitmap + static_cast<int32_t>(k)));
             p.bitmap = shown ? e->bitmap + static_cast<int32_t>(k) : -1;
             break;
         }
@@ -190,14 +190,34 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
         }
         case kElementSprite: {
             auto* sprite = reinterpret_cast<ELEMENT_SPRITE*>(e);
-            p.cx = e->position.x + e->offset.x + state.x * sprite->x.scale;
-            p.cy = e->position.y + e->offset.y + state.y * sprite->y.scale;
-            p.turn = sprite_turn(sprite->rotation.source.token, state.r * sprite->rotation.scale);
+            p.cx = double(e->position.x) + e->offset.x + state.x * sprite->x.scale;
+            p.cy = double(e->position.y) + e->offset.y + state.y * sprite->y.scale;
+            p.turn = std::fmod(sprite_turn(sprite->rotation.source.token, state.r * sprite->rotation.scale), 2 * M_PI);
             break;
         }
         default:
             break;
     }
+    state.drawn = own_picture_drawn(state);
+}
+
+bool GaugeState::own_picture_drawn(const ElementState& state) const {
+    const ELEMENT_HEADER* e = state.record;
+    if (e->image_flags & kImageHidden) return false;
+    if (state.failure == FailureAction::Hide || state.failure == FailureAction::Darken) return false;
+    // A string counts as drawn even while its text is empty: what it shows
+    // is the text, and `expect text` tells that.
+    if (e->kind == kElementString) return true;
+    const Placement& p = state.placement;
+    if (p.bitmap < 0 || resources_.bitmap(static_cast<uint32_t>(p.bitmap)) == nullptr) return false;
+    // A value the drawing cannot place (not a number, or so far off that it
+    // lies nowhere near the face) draws nothing rather than garbage.
+    constexpr double kFarOff = 1e6;
+    if (!std::isfinite(p.angle) || !std::isfinite(p.shown_angle) || !std::isfinite(p.turn)) return false;
+    for (double v : {p.dx, p.dy, p.cx, p.cy}) {
+        if (!(std::fabs(v) <= kFarOff)) return false;
+    }
+    return true;
 }
 
 void GaugeState::update_element(ElementState& state, const Variables& vars, const std::set<uint32_t>& failed) {

@@ -58,13 +58,12 @@ struct ElementState {
     std::string text;
     FailureAction failure = FailureAction::None;
     Placement placement;
+    // Whether the element's own picture (or text) was drawn at the last
+    // update: not with the hide flag, not under failure actions 2 and 3, not
+    // an icon with a negative value or a state without a bitmap, and not
+    // when its value cannot be placed. The renderer draws exactly these.
+    bool drawn = false;
 };
-
-// Whether the element's own picture was drawn at the last update: not while
-// its hide flag is set, its failure hides or darkens it, or (an icon) its
-// value picks no picture; a string counts as drawn while it shows a text.
-bool drawn(const ElementState& element);
-
 
 // A rectangle of the mouse array, placed in gauge pixels.
 struct MouseArea {
@@ -121,6 +120,7 @@ private:
     void place_mouse_areas();
     void update_element(ElementState& state, const Variables& vars, const std::set<uint32_t>& failed);
     void place(ElementState& state, bool rate_limited) const;
+    bool own_picture_drawn(const ElementState& state) const;
 
     std::string module_;
     GAUGEHDR* header_;

@@ -10,15 +10,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/files.h"
+#include "host/limits.h"
 #include "host/module.h"
+#include "host/number_text.h"
 #include "host/panel_config.h"
 #include "host/panel_setup.h"
 #include "host/script.h"
@@ -98,15 +99,14 @@ int render(const std::vector<std::string>& args, const std::string& modules_dir)
             return args[++i];
         };
         if (a == "-o") out = value();
-        else if (a == "--window") window = static_cast<uint32_t>(std::stoul(value()));
-        else if (a == "--scale") scale = std::stod(value());
+        else if (a == "--window") window = static_cast<uint32_t>(panel::read_integer(value(), "--window", 0, UINT32_MAX));
+        else if (a == "--scale") scale = panel::read_number(value(), "--scale", 0, panel::limits::kScale, true);
         else if (a == "--night") night = true;
         else if (a == "--script") script = value();
-        else if (config_path.empty() && a[0] != '-') config_path = a;
+        else if (config_path.empty() && !a.empty() && a[0] != '-') config_path = a;
         else throw std::invalid_argument("unexpected argument \"" + a + "\"");
     }
     if (config_path.empty() || out.empty()) throw std::invalid_argument("render needs CONFIG and -o OUT.png");
-    if (!(scale > 0 && scale <= 16)) throw std::invalid_argument("--scale must be above 0 and at most 16");
 
     panel::PanelConfig config = panel::read_panel_config(config_path);
     panel::PanelHost host(modules_dir);
@@ -114,11 +114,13 @@ int render(const std::vector<std::string>& args, const std::string& modules_dir)
     int result = 0;
     if (!script.empty()) {
         panel::ScriptOptions options{modules_dir, script_renderer()};
-        std::ifstream in(script);
-        if (!in) throw std::invalid_argument(script + ": cannot open the script");
-        std::stringstream text;
-        text << in.rdbuf();
-        result = panel::run_script_text(text.str(), script, host, options, std::cout, std::cerr);
+        std::string text;
+        try {
+            text = panel::read_text_file(script, panel::limits::kTextFileBytes, "panel script");
+        } catch (const panel::FileError& e) {
+            throw std::invalid_argument(e.what());
+        }
+        result = panel::run_script_text(text, script, host, options, std::cout, std::cerr);
         if (result == 2) return 2;
     } else {
         host.update();

@@ -1,5 +1,6 @@
 #include "host/module.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "host/validate.h"
@@ -11,12 +12,38 @@ InvalidModule::InvalidModule(const std::string& summary, std::vector<std::string
 
 std::string module_name_of(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+bool is_module_name(const std::string& name) {
+    if (name.empty() || name.size() > kModuleNameLength) return false;
+    for (unsigned char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string module_name_fault(const std::string& name) {
+    std::string shown;
+    for (unsigned char c : name.substr(0, kModuleNameLength + 1)) {
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (name.size() > kModuleNameLength) shown += "...";
+    return "module name \"" + shown + "\" is not a plain name (1 to " + std::to_string(kModuleNameLength) +
+           " letters, digits, _ and -)";
+}
+
 Module::Module(std::string path, Library library, ModuleResources resources)
     : path_(std::move(path)), name_(module_name_of(path_)), library_(std::move(library)),
       resources_(std::move(resources)) {}
 
 std::unique_ptr<Module> Module::open(const std::string& path) {
-    if (!std::filesystem::exists(path)) throw LoadError(path + ": no such module file");
+    // The file is read whole (and refused if it is not a regular file of a
+    // sane size) before the loader runs any of it.
     ModuleResources resources = read_module_resources(path);
     Library library = Library::open(path);
     std::unique_ptr<Module> module(new Module(path, std::move(library), std::move(resources)));

@@ -71,4 +71,12 @@ private:
 // The module name of a module file: its file name without directory and extension.
 std::string module_name_of(const std::string& path);
 
+// A module name is a plain name: 1 to kModuleNameLength letters, digits,
+// '_' and '-'. Only such names are looked up, and only in the modules
+// directory, so that no name reaches a library elsewhere on the machine.
+constexpr size_t kModuleNameLength = 64;
+bool is_module_name(const std::string& name);
+// Why a name is refused, for messages: `module name "../x" is not a plain name (letters, digits, _ and -)`.
+std::string module_name_fault(const std::string& name);
+
 }  // namespace panel

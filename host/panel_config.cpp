@@ -4,12 +4,20 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#include "host/files.h"
+#include "host/limits.h"
+#include "host/module.h"
+#include "host/number_text.h"
 
 namespace panel {
 namespace {
+
+using limits::kScreenPosition;
+using limits::kWindowSide;
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -35,27 +43,40 @@ public:
         throw ConfigError(path_ + ":" + std::to_string(line) + ": " + what);
     }
 
-    int32_t integer(const std::string& text, int line, const std::string& what) const {
-        std::string t = trim(text);
+    int64_t integer(const std::string& text, int line, const std::string& what, int64_t least, int64_t most) const {
         try {
-            size_t used = 0;
-            long long v = std::stoll(t, &used, 10);
-            if (used != t.size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("");
-            return static_cast<int32_t>(v);
-        } catch (const std::exception&) {
-            fail(line, "bad number \"" + t + "\" for " + what);
+            return read_integer(trim(text), what, least, most);
+        } catch (const NumberError& e) {
+            fail(line, e.what());
         }
     }
 
-    std::vector<int32_t> integers(const std::string& value, size_t least, size_t most, int line,
+    // A list of numbers separated by commas, one field each; an empty part
+    // (a trailing comma) is a missing number.
+    struct Field {
+        const char* name;
+        int64_t least;
+        int64_t most;
+    };
+    std::vector<int32_t> integers(const std::string& value, const std::vector<Field>& fields, size_t least, int line,
                                   const std::string& what) const {
-        std::vector<int32_t> out;
-        std::stringstream parts(value);
-        for (std::string part; std::getline(parts, part, ',');) out.push_back(integer(part, line, what));
-        if (out.size() < least || out.size() > most)
+        std::vector<std::string> parts;
+        for (size_t start = 0;;) {
+            size_t comma = value.find(',', start);
+            parts.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        size_t most = fields.size();
+        if (parts.size() < least || parts.size() > most)
             fail(line, what + " takes " + (least == most ? std::to_string(least) : std::to_string(least) + " or " +
                                                                                       std::to_string(most)) +
                            " numbers");
+        std::vector<int32_t> out;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Field& f = fields[i];
+            out.push_back(static_cast<int32_t>(integer(parts[i], line, f.name, f.least, f.most)));
+        }
         return out;
     }
 
@@ -66,10 +87,16 @@ public:
         std::map<int, std::map<int, GaugePlacement>> gauges;
         std::map<int, std::map<std::string, int>> seen_keys;
         WindowConfig* current = nullptr;
-        std::istringstream lines(text);
+        // gaugeNN keys by slot number: gauge0 and gauge00 are the same slot.
+        std::map<int, std::map<int, int>> slot_lines;
+        // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
+        std::string_view body = text;
+        if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+        std::istringstream lines{std::string(body)};
         int line_number = 0;
         for (std::string raw; std::getline(lines, raw);) {
             ++line_number;
+            if (raw.find('\0') != std::string::npos) fail(line_number, "the line holds a NUL byte");
             std::string line = trim(raw.substr(0, raw.find(';')));
             if (line.empty() || line[0] == '#') continue;
             if (line.front() == '[') {
@@ -93,18 +120,19 @@ public:
                                       std::to_string(seen_keys[current->section][key]) + ")");
             seen_keys[current->section][key] = line_number;
             if (key == "ident") {
-                int32_t ident = integer(value, line_number, "ident");
-                if (ident < 0) fail(line_number, "ident must not be negative");
-                current->ident = static_cast<uint32_t>(ident);
+                current->ident = static_cast<uint32_t>(integer(value, line_number, "ident", 0, UINT32_MAX));
             } else if (key == "title") {
                 current->title = value;
             } else if (key == "size") {
-                auto v = integers(value, 2, 2, line_number, "size");
-                if (v[0] <= 0 || v[1] <= 0) fail(line_number, "size must be positive");
+                auto v = integers(value, {{"window width", 1, kWindowSide}, {"window height", 1, kWindowSide}}, 2,
+                                  line_number, "size");
                 current->width = v[0];
                 current->height = v[1];
             } else if (key == "position") {
-                auto v = integers(value, 2, 2, line_number, "position");
+                auto v = integers(value,
+                                  {{"position x", -kScreenPosition, kScreenPosition},
+                                   {"position y", -kScreenPosition, kScreenPosition}},
+                                  2, line_number, "position");
                 current->x = v[0];
                 current->y = v[1];
             } else if (key == "background") {
@@ -122,19 +150,30 @@ public:
                 if (placement.gauge.find('!') == std::string::npos || placement.gauge.front() == '!' ||
                     placement.gauge.back() == '!')
                     fail(line_number, "gauge \"" + placement.gauge + "\" is not named Module!Gauge");
+                std::string module = placement.gauge.substr(0, placement.gauge.find('!'));
+                if (!is_module_name(module)) fail(line_number, module_name_fault(module));
                 if (comma == std::string::npos) fail(line_number, "gauge needs x, y and width");
-                auto v = integers(value.substr(comma + 1), 3, 4, line_number, "a gauge's x, y, width[, height]");
+                auto v = integers(value.substr(comma + 1),
+                                  {{"gauge x", -kScreenPosition, kScreenPosition},
+                                   {"gauge y", -kScreenPosition, kScreenPosition},
+                                   {"gauge width", 1, kWindowSide},
+                                   {"gauge height", 1, kWindowSide}},
+                                  3, line_number, "a gauge's x, y, width[, height]");
                 placement.x = v[0];
                 placement.y = v[1];
                 placement.width = v[2];
                 if (v.size() == 4) placement.height = v[3];
-                if (placement.width <= 0 || (placement.height && *placement.height <= 0))
-                    fail(line_number, "a gauge's width and height must be positive");
+                auto& slots = slot_lines[current->section];
+                if (slots.count(number))
+                    fail(line_number, "key \"" + key + "\" is the same gauge slot as the key on line " +
+                                          std::to_string(slots[number]));
+                slots[number] = line_number;
                 gauges[current->section][number] = placement;
             } else {
                 fail(line_number, "unknown key \"" + key + "\"");
             }
         }
+        if (windows.empty()) fail(std::max(line_number, 1), "no [WindowNN] section: the configuration places no panel window");
         for (auto& [number, window] : windows) {
             if (window.width == 0) {
                 char name[32];
@@ -182,11 +221,13 @@ const WindowConfig* PanelConfig::window(uint32_t ident) const {
 PanelConfig parse_panel_config(const std::string& text, const std::string& path) { return Parser(path).parse(text); }
 
 PanelConfig read_panel_config(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ConfigError(path + ": cannot open the panel configuration");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse_panel_config(text.str(), path);
+    std::string text;
+    try {
+        text = read_text_file(path, limits::kTextFileBytes, "panel configuration");
+    } catch (const FileError& e) {
+        throw ConfigError(e.what());
+    }
+    return parse_panel_config(text, path);
 }
 
 }  // namespace panel

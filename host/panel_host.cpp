@@ -1,6 +1,7 @@
 #include "host/panel_host.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "host/systems.h"
@@ -36,6 +37,12 @@ void GAUGE_CALL lookup_var_service(MODULE_VAR* var) {
     }
     if (find_variable(var->token) == nullptr) running_host->report_unlisted_lookup(var->token);
     running_host->variables().fill(*var);
+}
+
+// A pointer position measured from a rectangle's corner, held within 32
+// bits whatever position a caller hands in (scripts keep theirs far inside).
+int32_t offset_from(int32_t position, int32_t corner) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{position} - corner, INT32_MIN, INT32_MAX));
 }
 
 // Marks whose code the host is about to call, for the faults it may report.
@@ -92,6 +99,8 @@ PanelHost::~PanelHost() {
 }
 
 void PanelHost::load(const std::string& name) {
+    // Only plain names, and only in the modules directory: a name is never a path.
+    if (!is_module_name(name)) throw LoadError(module_name_fault(name));
     unload(name);
     auto module = Module::open(modules_dir_ + "/" + name + ".so");
     module->start(&services_);
@@ -155,7 +164,8 @@ void PanelHost::call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint
     running_host = this;
     Running running(running_gauge_, running_part_, held_.gauge, "mouse handler");
     if (area.rect->event_id != 0) send_event(area.rect->event_id, 0);
-    if (area.rect->handler != nullptr) area.rect->handler(x - area.origin_x, y - area.origin_y, flags);
+    if (area.rect->handler != nullptr)
+        area.rect->handler(offset_from(x, area.origin_x), offset_from(y, area.origin_y), flags);
 }
 
 void PanelHost::press(GaugeState& gauge, int32_t x, int32_t y) {
@@ -176,7 +186,7 @@ void PanelHost::drag(int32_t x, int32_t y) {
     if ((rect->flags & kMouseMove) && rect->handler != nullptr) {
         running_host = this;
         Running running(running_gauge_, running_part_, held_.gauge, "mouse handler");
-        rect->handler(x - held_.area->origin_x, y - held_.area->origin_y, kMouseMove);
+        rect->handler(offset_from(x, held_.area->origin_x), offset_from(y, held_.area->origin_y), kMouseMove);
     }
 }
 

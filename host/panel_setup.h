@@ -9,7 +9,7 @@
 namespace panel {
 
 // Throws ConfigError naming the file and line of a gauge that no loaded
-// module has, or LoadError for a module that cannot be loaded.
+// module has, or of the first gauge of a module that cannot be loaded.
 void set_up_panel(PanelHost& host, const PanelConfig& config);
 
 }  // namespace panel

@@ -1,10 +1,12 @@
 #include "host/resources.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
 #include "host/dylib.h"
 #include "host/elf_file.h"
+#include "host/limits.h"
 
 namespace panel {
 namespace {
@@ -52,15 +54,19 @@ Bitmap parse_dib(const Reader& r, size_t base, size_t size, uint32_t id, const s
     int32_t height = r.i32(base + 8);
     b.bits = r.u16(base + 14);
     if (r.u32(base + 16) != 0) fail("compressed bitmaps are not supported");
-    if (b.width <= 0 || height == 0 || b.width > 8192 || height > 8192 || height < -8192) fail("bad size");
+    if (b.width <= 0 || height == 0 || height == INT32_MIN || b.width > limits::kBitmapSide ||
+        std::abs(height) > limits::kBitmapSide)
+        fail("size " + std::to_string(b.width) + "x" + std::to_string(height) + " is not 1 to " +
+             std::to_string(limits::kBitmapSide) + " pixels a side");
     bool bottom_up = height > 0;
     b.height = bottom_up ? height : -height;
     if (b.bits != 8 && b.bits != 24) fail(std::to_string(b.bits) + " bits per pixel (8 or 24 expected)");
     size_t offset = base + 40;
     if (b.bits == 8) {
+        // Every pixel indexes the palette: an 8-bit bitmap carries all 256 colours.
         uint32_t used = r.u32(base + 32);
         if (used == 0) used = 256;
-        if (used > 256) fail("palette of more than 256 colours");
+        if (used != 256) fail("palette of " + std::to_string(used) + " colours (an 8-bit bitmap carries 256)");
         b.palette.assign(256, 0);
         for (uint32_t i = 0; i < used; ++i) {
             const uint8_t* q = r.at(offset + i * 4, 4);
@@ -113,11 +119,23 @@ ModuleResources parse_resource_pack(const std::vector<uint8_t>& pack, const std:
     if (r.u32(8) != kResourceFormat) r.fail("resource pack format " + std::to_string(r.u32(8)) + " is not known");
     uint32_t count = r.u32(12);
     r.need(16, size_t{count} * 20);
+    // Entries never share bytes: together they hold no more than the pack.
+    // (Otherwise a small pack could name one large bitmap many times over.)
+    size_t claimed = 0;
     for (uint32_t i = 0; i < count; ++i) {
         size_t e = 16 + size_t{i} * 20;
-        uint32_t type = r.u32(e), id = r.u32(e + 4), offset = r.u32(e + 12), size = r.u32(e + 16);
+        uint32_t type = r.u32(e), id = r.u32(e + 4), language = r.u32(e + 8), offset = r.u32(e + 12),
+                 size = r.u32(e + 16);
         r.need(offset, size);
+        claimed += size;
+        std::string entry = "entry " + std::to_string(i + 1) + " (type " + std::to_string(type) + ", id " +
+                            std::to_string(id) + ")";
+        if (claimed > pack.size()) r.fail(entry + ": the entries claim more bytes than the pack holds");
+        if (language != kResourceLanguage)
+            r.fail(entry + ": language " + std::to_string(language) + ", expected " + std::to_string(kResourceLanguage));
         if (type == kResourceBitmap) {
+            if (id > static_cast<uint32_t>(limits::kBitmapIdMax))
+                r.fail("bitmap id " + std::to_string(id) + " is beyond " + std::to_string(limits::kBitmapIdMax));
             if (resources.bitmaps.count(id)) r.fail("bitmap " + std::to_string(id) + " is stored twice");
             resources.bitmaps.emplace(id, parse_dib(r, offset, size, id, where));
         } else if (type == kResourceBitmapList) {

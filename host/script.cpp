@@ -1,12 +1,15 @@
 #include "host/script.h"
 
+#include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "host/files.h"
+#include "host/limits.h"
+#include "host/number_text.h"
 #include "host/systems.h"
 #include "host/validate.h"
 
@@ -56,29 +59,27 @@ std::vector<Word> split_words(const std::string& line) {
     return words;
 }
 
-double parse_number(const std::string& word) {
-    if (word.empty()) throw ScriptError("missing number");
-    size_t used = 0;
+// Numbers of scripts, read by the host's one number reader; a malformed
+// number or one outside its field's range is a script error.
+double parse_number(const std::string& word, const std::string& field, double least = -DBL_MAX,
+                    double most = DBL_MAX, bool least_excluded = false) {
     try {
-        bool negative = word[0] == '-';
-        std::string digits = negative ? word.substr(1) : word;
-        if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-            uint64_t v = std::stoull(digits.substr(2), &used, 16);
-            if (used != digits.size() - 2 || v > 0xFFFFFFFFull) throw std::invalid_argument("");
-            return negative ? -static_cast<double>(v) : static_cast<double>(v);
-        }
-        double v = std::stod(word, &used);
-        if (used != word.size() || !std::isfinite(v)) throw std::invalid_argument("");
-        return v;
-    } catch (const std::exception&) {
-        throw ScriptError("bad number \"" + word + "\"");
+        return read_number(word, field, least, most, least_excluded);
+    } catch (const NumberError& e) {
+        throw ScriptError(e.what());
     }
 }
 
-int64_t parse_integer(const std::string& word) {
-    double v = parse_number(word);
-    if (v != std::trunc(v) || std::fabs(v) > 4294967295.0) throw ScriptError("\"" + word + "\" is not a whole number");
-    return static_cast<int64_t>(v);
+int64_t parse_integer(const std::string& word, const std::string& field, int64_t least, int64_t most) {
+    try {
+        return read_integer(word, field, least, most);
+    } catch (const NumberError& e) {
+        throw ScriptError(e.what());
+    }
+}
+
+uint32_t parse_id(const std::string& word, const std::string& field) {
+    return static_cast<uint32_t>(parse_integer(word, field, 0, UINT32_MAX));
 }
 
 std::string format_number(double v) {
@@ -138,7 +139,7 @@ public:
         }
         if (command == "select") {
             expect_words(2, 2);
-            host_.select(static_cast<int32_t>(integer(1)));
+            host_.select(static_cast<int32_t>(integer(1, "selection", INT32_MIN, INT32_MAX)));
             return {};
         }
         if (command == "fail" || command == "repair") return failure(command == "fail");
@@ -158,8 +159,24 @@ private:
         if (words_->size() < least) throw ScriptError("\"" + (*words_)[0].text + "\" needs more words");
         if (words_->size() > most) throw ScriptError("too many words for \"" + (*words_)[0].text + "\"");
     }
-    double number(size_t i) const { return parse_number(word(i)); }
-    int64_t integer(size_t i) const { return parse_integer(word(i)); }
+    double number(size_t i, const std::string& field) const { return parse_number(word(i), field); }
+    int64_t integer(size_t i, const std::string& field, int64_t least, int64_t most) const {
+        return parse_integer(word(i), field, least, most);
+    }
+    // A tolerance of an expectation: not negative.
+    double tolerance(size_t i) const {
+        if (words_->size() <= i) return 1e-9;
+        double t = number(i, "tolerance");
+        if (t < 0) throw ScriptError("tolerance " + word(i) + " is negative");
+        return t;
+    }
+
+    // A pointer position in gauge pixels: words i and i + 1.
+    std::pair<int32_t, int32_t> pointer(size_t i) const {
+        auto x = integer(i, "x", -limits::kPointer, limits::kPointer);
+        auto y = integer(i + 1, "y", -limits::kPointer, limits::kPointer);
+        return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    }
 
     GaugeState& gauge(size_t i) const {
         const std::string& name = word(i);
@@ -183,7 +200,7 @@ private:
             *axis = ref[dot + 1];
             number_text = ref.substr(0, dot);
         }
-        int64_t n = parse_integer(number_text);
+        int64_t n = parse_integer(number_text, "element", INT32_MIN, INT32_MAX);
         if (n < 1 || static_cast<size_t>(n) > g.elements().size())
             throw ScriptError(g.full_name() + " has no element " + number_text + " (it has " +
                               std::to_string(g.elements().size()) + ")");
@@ -193,6 +210,7 @@ private:
     std::string load() {
         expect_words(2, SIZE_MAX);
         for (size_t i = 1; i < words_->size(); ++i) {
+            if (!is_module_name(word(i))) throw ScriptError(module_name_fault(word(i)));
             try {
                 host_.load(word(i));
             } catch (const LoadError& e) {
@@ -202,22 +220,26 @@ private:
         return {};
     }
 
+    // var TOKEN VALUE: whole numbers within 32 bits for integer and binary-coded
+    // decimal variables; a BCD variable takes any digits, those above 9 too,
+    // so a script can show how a gauge takes them.
     std::string set_var() {
         expect_words(3, 3);
-        uint32_t token = static_cast<uint32_t>(integer(1));
+        uint32_t token = parse_id(word(1), "token");
         const VariableInfo* info = find_variable(token);
         if (info == nullptr) throw ScriptError("token " + word(1) + " is not a host variable");
-        double v = number(2);
+        double v = number(2, "value");
         if (info->type != VarType::Float64 && v != std::trunc(v))
             throw ScriptError("token " + word(1) + " (" + info->name + ") holds whole numbers, not " + word(2));
+        if (info->type != VarType::Float64 && !(v >= INT32_MIN && v <= UINT32_MAX))
+            throw ScriptError("token " + word(1) + " (" + info->name + ") holds 32-bit numbers, not " + word(2));
         host_.variables().set(token, v);
         return {};
     }
 
     std::string update() {
         expect_words(1, 2);
-        int64_t n = words_->size() == 2 ? integer(1) : 1;
-        if (n < 0) throw ScriptError("update count is negative");
+        int64_t n = words_->size() == 2 ? integer(1, "update count", 0, options_.max_cycles) : 1;
         host_.update(static_cast<int>(n));
         return {};
     }
@@ -225,21 +247,22 @@ private:
     std::string click() {
         expect_words(4, 4);
         GaugeState& g = gauge(1);
-        host_.press(g, static_cast<int32_t>(integer(2)), static_cast<int32_t>(integer(3)));
+        auto [x, y] = pointer(2);
+        host_.press(g, x, y);
         return {};
     }
 
     std::string drag() {
         expect_words(4, 4);
         gauge(1);
-        host_.drag(static_cast<int32_t>(integer(2)), static_cast<int32_t>(integer(3)));
+        auto [x, y] = pointer(2);
+        host_.drag(x, y);
         return {};
     }
 
     std::string failure(bool fail) {
         expect_words(2, 2);
-        int64_t key = integer(1);
-        if (key < 2 || key > 21) throw ScriptError("failure key " + word(1) + " is not 2 to 21");
+        int64_t key = integer(1, "failure key", 2, 21);
         fail ? host_.fail(static_cast<uint32_t>(key)) : host_.repair(static_cast<uint32_t>(key));
         return {};
     }
@@ -248,7 +271,7 @@ private:
         expect_words(3, 3);
         const std::string& state = word(2);
         if (state != "open" && state != "closed") throw ScriptError("window state must be open or closed");
-        host_.set_window(static_cast<uint32_t>(integer(1)), state == "open");
+        host_.set_window(parse_id(word(1), "window"), state == "open");
         return {};
     }
 
@@ -269,10 +292,16 @@ private:
             char axis = 0;
             const ElementState& e = element(g, word(3), &axis);
             double got = value_of(e, axis, word(3));
-            double want = number(4);
-            double tolerance = words_->size() == 6 ? number(5) : 1e-9;
-            if (!(std::fabs(got - want) <= tolerance))
+            double want = number(4, "value");
+            if (!(std::fabs(got - want) <= tolerance(5)))
                 return "expected value " + format_number(want) + ", got " + format_number(got);
+            return {};
+        }
+        if (what == "drawn" || what == "undrawn") {
+            expect_words(4, 4);
+            GaugeState& g = gauge(2);
+            const ElementState& e = element(g, word(3));
+            if (e.drawn != (what == "drawn")) return "expected " + what + ", got " + (e.drawn ? "drawn" : "undrawn");
             return {};
         }
         if (what == "shown" || what == "hidden") {
@@ -283,20 +312,13 @@ private:
             if (hidden != (what == "hidden")) return "expected " + what + ", got " + (hidden ? "hidden" : "shown");
             return {};
         }
-        if (what == "drawn" || what == "undrawn") {
-            expect_words(4, 4);
-            GaugeState& g = gauge(2);
-            bool got = drawn(element(g, word(3)));
-            if (got != (what == "drawn")) return "expected " + what + ", got " + (got ? "drawn" : "undrawn");
-            return {};
-        }
         if (what == "events") {
             std::vector<SentEvent> want;
             for (size_t i = 2; i < words_->size(); ++i) {
                 const std::string& w = word(i);
                 auto colon = w.find(':');
-                uint32_t id = static_cast<uint32_t>(parse_integer(w.substr(0, colon)));
-                uint32_t param = colon == std::string::npos ? 0 : static_cast<uint32_t>(parse_integer(w.substr(colon + 1)));
+                uint32_t id = parse_id(w.substr(0, colon), "event");
+                uint32_t param = colon == std::string::npos ? 0 : parse_id(w.substr(colon + 1), "event parameter");
                 want.push_back({id, param});
             }
             std::vector<SentEvent> got = host_.take_events();
@@ -312,7 +334,7 @@ private:
                 if (colon == std::string::npos || (kind != "open" && kind != "close" && kind != "toggle"))
                     throw ScriptError("bad window call \"" + w + "\" (open:ID, close:ID or toggle:ID)");
                 WindowCall::Kind k = kind == "open" ? WindowCall::Open : kind == "close" ? WindowCall::Close : WindowCall::Toggle;
-                want.push_back({k, static_cast<uint32_t>(parse_integer(w.substr(colon + 1)))});
+                want.push_back({k, parse_id(w.substr(colon + 1), "window")});
             }
             std::vector<WindowCall> got = host_.take_window_calls();
             if (got != want)
@@ -321,12 +343,11 @@ private:
         }
         if (what == "var") {
             expect_words(4, 5);
-            uint32_t token = static_cast<uint32_t>(integer(2));
+            uint32_t token = parse_id(word(2), "token");
             if (find_variable(token) == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
             double got = host_.variables().get(token);
-            double want = number(3);
-            double tolerance = words_->size() == 5 ? number(4) : 1e-9;
-            if (!(std::fabs(got - want) <= tolerance))
+            double want = number(3, "value");
+            if (!(std::fabs(got - want) <= tolerance(4)))
                 return "expected var " + word(2) + " " + format_number(want) + ", got " + format_number(got);
             return {};
         }
@@ -334,7 +355,7 @@ private:
             expect_words(4, 4);
             const std::string& state = word(3);
             if (state != "open" && state != "closed") throw ScriptError("window state must be open or closed");
-            bool open = host_.window_open(static_cast<uint32_t>(integer(2)));
+            bool open = host_.window_open(parse_id(word(2), "window"));
             if (open != (state == "open"))
                 return "expected window " + word(2) + " " + state + ", got " + (open ? "open" : "closed");
             return {};
@@ -411,12 +432,11 @@ private:
     std::string render() {
         expect_words(3, 4);
         GaugeState& g = gauge(1);
-        double scale = words_->size() == 4 ? number(3) : 1.0;
-        if (!(scale > 0)) throw ScriptError("render scale must be above 0");
+        double scale = words_->size() == 4 ? parse_number(word(3), "render scale", 0, limits::kScale, true) : 1.0;
         if (!options_.renderer) throw ScriptError("render: this panel host was built without drawing");
         try {
             options_.renderer(host_, g, word(2), scale);
-        } catch (const std::runtime_error& e) {
+        } catch (const std::exception& e) {
             throw ScriptError(std::string("render: ") + e.what());
         }
         return {};
@@ -474,15 +494,15 @@ int run_scripts(const std::vector<std::string>& files, const ScriptOptions& opti
                 std::ostream& err) {
     int result = 0;
     for (const std::string& file : files) {
-        std::ifstream in(file);
-        if (!in) {
-            err << file << ": cannot open the script\n";
+        std::string text;
+        try {
+            text = read_text_file(file, limits::kTextFileBytes, "panel script");
+        } catch (const FileError& e) {
+            err << e.what() << "\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         PanelHost host(options.modules_dir);
-        int code = run_script_text(text.str(), file, host, options, out, err);
+        int code = run_script_text(text, file, host, options, out, err);
         if (code == 2) return 2;
         result = std::max(result, code);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/limits.h"
 #include "host/panel_host.h"
 
 namespace panel {
@@ -17,6 +18,8 @@ using GaugeRenderer = std::function<void(PanelHost&, GaugeState&, const std::str
 struct ScriptOptions {
     std::string modules_dir;
     GaugeRenderer renderer;
+    // Most update cycles one command may ask for (the fuzzing harness asks for fewer).
+    int64_t max_cycles = limits::kCyclesPerCommand;
 };
 
 // Runs the scripts, each from a fresh host. Returns 0 when every expectation

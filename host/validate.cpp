@@ -1,9 +1,13 @@
 #include "host/validate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <sstream>
 
+#include "host/limits.h"
 #include "host/systems.h"
 #include "host/variables.h"
 
@@ -93,7 +97,7 @@ private:
         for (size_t i = 0; i < count; ++i) {
             GAUGEHDR* header = linkage.gauge_table[i];
             gauge_name_ = "gauge " + std::to_string(i + 1);
-            if (!space_.readable(header, header_size(700))) {
+            if (!space_.readable(header, header_size(700), alignof(GAUGEHDR))) {
                 fault(module_, "gauge table entry " + std::to_string(i + 1) + " does not point into the module");
                 continue;
             }
@@ -102,7 +106,7 @@ private:
                                    std::to_string(header->version) + " (700 or 800 expected)");
                 continue;
             }
-            if (!space_.readable(header, header_size(header->version))) {
+            if (!space_.readable(header, header_size(header->version), alignof(GAUGEHDR))) {
                 fault(module_, "gauge table entry " + std::to_string(i + 1) + " runs past the module's data");
                 continue;
             }
@@ -147,13 +151,13 @@ private:
             fault(gauge_where(), "host fields of the header must be declared zero");
 
         // The element list holds exactly one root.
-        if (!space_.readable(header.elements, 2 * sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(header.elements, 2 * sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(gauge_where(), "element list is missing or does not point into the module");
         } else if (header.elements[0] == nullptr || header.elements[1] != nullptr) {
             fault(gauge_where(), "element list must hold exactly one root element");
         } else {
             ELEMENT_HEADER* root = header.elements[0];
-            if (space_.readable(root, sizeof(ELEMENT_HEADER))) {
+            if (space_.readable(root, sizeof(ELEMENT_HEADER), alignof(ELEMENT_HEADER))) {
                 if (root->kind != kElementStaticImage || root->position.x != 0 || root->position.y != 0)
                     fault(gauge_where(), "root element must be a static image at (0,0)");
                 if (const Bitmap* face = resources_.bitmap(static_cast<uint32_t>(root->bitmap))) {
@@ -177,7 +181,7 @@ private:
     // -- elements --------------------------------------------------------
     void check_element(ELEMENT_HEADER* element, GAUGEHDR* gauge, int depth) {
         size_t number = ++number_;
-        if (!space_.readable(element, sizeof(ELEMENT_HEADER))) {
+        if (!space_.readable(element, sizeof(ELEMENT_HEADER), alignof(ELEMENT_HEADER))) {
             fault(gauge_where() + " element " + std::to_string(number), "does not point into the module");
             return;
         }
@@ -191,7 +195,7 @@ private:
             return;
         }
         std::string where = element_where(number, element->kind);
-        if (!space_.readable(element, size)) {
+        if (!space_.readable(element, size, alignof(ELEMENT_HEADER))) {
             fault(where, "record runs past the module's data");
             return;
         }
@@ -203,15 +207,17 @@ private:
         if (element->previous_element != nullptr || !all_zero(element->previous_position) || element->host_reserved != 0)
             fault(where, "host fields must be declared zero");
         check_failures(element->failures, where);
+        check_point(element->position, where, "position");
+        check_point(element->offset, where, "offset");
         check_kind(element, number, where);
 
         if (element->children == nullptr) return;
-        if (!space_.readable(element->children, sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(element->children, sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(where, "child list does not point into the module");
             return;
         }
         uint32_t count = 0;
-        while (count <= kMaxChildren && space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*)) &&
+        while (count <= kMaxChildren && space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*)) &&
                element->children[count] != nullptr) {
             ++count;
         }
@@ -219,7 +225,7 @@ private:
             fault(where, "child list has more than " + std::to_string(kMaxChildren) + " entries");
             return;
         }
-        if (!space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*))) {
+        if (!space_.readable(&element->children[count], sizeof(ELEMENT_HEADER*), alignof(ELEMENT_HEADER*))) {
             fault(where, "child list has no null end");
             return;
         }
@@ -230,7 +236,7 @@ private:
     void check_failures(const FAILURE_RECORD* list, const std::string& where) {
         if (list == nullptr) return;
         for (size_t i = 0;; ++i) {
-            if (i >= kMaxFailureRecords || !space_.readable(&list[i], sizeof(FAILURE_RECORD))) {
+            if (i >= kMaxFailureRecords || !space_.readable(&list[i], sizeof(FAILURE_RECORD), alignof(FAILURE_RECORD))) {
                 fault(where, "failure list has no end record");
                 return;
             }
@@ -258,9 +264,24 @@ private:
             fault(where, std::string(which) + "callback is not module code");
     }
 
-    void check_bitmap(int32_t id, const std::string& where, const char* what = "bitmap") {
-        if (id < 0 || resources_.bitmap(static_cast<uint32_t>(id)) == nullptr)
+    // Ids are worked out in 64 bits: id + 1 of the largest id must not wrap.
+    void check_bitmap(int64_t id, const std::string& where, const char* what = "bitmap") {
+        if (id < 0 || id > limits::kBitmapIdMax)
+            fault(where, std::string(what) + " " + std::to_string(id) + " is not a bitmap id (0 to " +
+                             std::to_string(limits::kBitmapIdMax) + ")");
+        else if (resources_.bitmap(static_cast<uint32_t>(id)) == nullptr)
             fault(where, std::string(what) + " " + std::to_string(id) + " is not in the module file");
+    }
+
+    // A point in gauge coordinates, within the limit that keeps the host's sums inside 32 bits.
+    void check_point(PIXPOINT p, const std::string& where, const std::string& what) {
+        if (std::abs(int64_t{p.x}) > limits::kCoordinate || std::abs(int64_t{p.y}) > limits::kCoordinate)
+            fault(where, what + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") lies beyond " +
+                             std::to_string(limits::kCoordinate) + " pixels");
+    }
+
+    void check_finite(double v, const std::string& where, const std::string& what) {
+        if (!std::isfinite(v)) fault(where, what + " is not a finite number");
     }
 
     void check_kind(ELEMENT_HEADER* element, size_t number, const std::string& where) {
@@ -279,8 +300,14 @@ private:
                     if (n < 2 || n > 64) {
                         fault(where, "calibration table has " + std::to_string(n) + " " +
                                          (n == 1 ? "entry" : "entries") + " (2 or more expected)");
-                    } else if (!space_.readable(needle->calibration, n * sizeof(NONLINEARITY))) {
+                    } else if (!space_.readable(needle->calibration, n * sizeof(NONLINEARITY), alignof(NONLINEARITY))) {
                         fault(where, "calibration table runs past the module's data");
+                    } else {
+                        for (uint32_t i = 0; i < n; ++i) {
+                            std::string entry = "calibration entry " + std::to_string(i + 1);
+                            check_point(needle->calibration[i].point, where, entry + " point");
+                            check_finite(needle->calibration[i].value, where, entry + " value");
+                        }
                     }
                 } else if (needle->calibration_entries != 0) {
                     fault(where, "calibration entries given without a table");
@@ -294,6 +321,9 @@ private:
                 check_callback(reinterpret_cast<const void*>(text->callback), where);
                 if (text->text != nullptr) fault(where, "text buffer is the host's and must be declared null");
                 if (text->size.width <= 0 || text->size.height <= 0) fault(where, "text box has no area");
+                if (text->size.width > limits::kCoordinate || text->size.height > limits::kCoordinate)
+                    fault(where, "text box " + size_text(text->size.width, text->size.height) + " is larger than " +
+                                     std::to_string(limits::kCoordinate) + " pixels a side");
                 if (text->max_length == 0 || text->max_length > kMaxTextLength)
                     fault(where, "maximum length " + std::to_string(text->max_length) + " is not 1 to " +
                                      std::to_string(kMaxTextLength));
@@ -309,6 +339,8 @@ private:
                 check_var(slider->y.source, where, "y ");
                 check_callback(reinterpret_cast<const void*>(slider->x.callback), where, "x ");
                 check_callback(reinterpret_cast<const void*>(slider->y.callback), where, "y ");
+                check_finite(slider->x.scale, where, "x scale");
+                check_finite(slider->y.scale, where, "y scale");
                 break;
             }
             case kElementIcon: {
@@ -318,6 +350,11 @@ private:
                 check_callback(reinterpret_cast<const void*>(icon->callback), where);
                 if (icon->icon_count < 1 || icon->icon_count > 5) {
                     fault(where, "number of icons " + std::to_string(icon->icon_count) + " is not 1 to 5");
+                    break;
+                }
+                if (int64_t last = int64_t{element->bitmap} + icon->icon_count - 1; last > limits::kBitmapIdMax) {
+                    fault(where, "icon bitmap " + std::to_string(last) + " is not a bitmap id (0 to " +
+                                     std::to_string(limits::kBitmapIdMax) + ")");
                     break;
                 }
                 // The first icon is the element's own bitmap and must be there; a
@@ -333,11 +370,13 @@ private:
             case kElementMovingImage: {
                 auto* moving = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(element);
                 check_bitmap(element->bitmap, where, "strip bitmap");
-                check_bitmap(element->bitmap + 1, where, "window bitmap");
+                check_bitmap(int64_t{element->bitmap} + 1, where, "window bitmap");
                 check_var(moving->x.source, where, "x ");
                 check_var(moving->y.source, where, "y ");
                 check_callback(reinterpret_cast<const void*>(moving->callback_x), where, "x ");
                 check_callback(reinterpret_cast<const void*>(moving->callback_y), where, "y ");
+                for (double v : {moving->x.minimum, moving->x.maximum, moving->y.minimum, moving->y.maximum})
+                    check_finite(v, where, "an axis's minimum or maximum");
                 if (moving->x.minimum > moving->x.maximum || moving->y.minimum > moving->y.maximum)
                     fault(where, "an axis's minimum lies above its maximum");
                 break;
@@ -345,10 +384,13 @@ private:
             case kElementSprite: {
                 auto* sprite = reinterpret_cast<ELEMENT_SPRITE*>(element);
                 check_bitmap(element->bitmap, where, "sprite bitmap");
-                check_bitmap(element->bitmap + 1, where, "companion bitmap");
+                check_bitmap(int64_t{element->bitmap} + 1, where, "companion bitmap");
                 // The companion lies over the face from its top edge: the face's
                 // width, and its height or less (rows below it show no sprite).
-                if (const Bitmap* companion = resources_.bitmap(static_cast<uint32_t>(element->bitmap + 1))) {
+                const Bitmap* companion = element->bitmap >= 0 && element->bitmap < limits::kBitmapIdMax
+                                              ? resources_.bitmap(static_cast<uint32_t>(element->bitmap) + 1)
+                                              : nullptr;
+                if (companion != nullptr) {
                     if (companion->width != face_width_ || companion->height > face_height_)
                         fault(where, "companion bitmap " + std::to_string(element->bitmap + 1) + " is " +
                                          size_text(companion->width, companion->height) + ", not the face's width " +
@@ -358,8 +400,14 @@ private:
                 check_var(sprite->y.source, where, "y ");
                 check_var(sprite->rotation.source, where, "rotation ");
                 for (auto* callback : sprite->callbacks) check_callback(reinterpret_cast<const void*>(callback), where);
-                if (!(sprite->texture_scale_x > 0) || !(sprite->texture_scale_y > 0))
-                    fault(where, "texture scale must be above 0");
+                check_finite(sprite->x.scale, where, "x scale");
+                check_finite(sprite->y.scale, where, "y scale");
+                check_finite(sprite->rotation.scale, where, "rotation scale");
+                for (float t : {sprite->texture_scale_x, sprite->texture_scale_y}) {
+                    if (!(t > 0 && t <= limits::kTextureScale))
+                        fault(where, "texture scale " + std::to_string(t) + " is not above 0 and at most " +
+                                         std::to_string(static_cast<int>(limits::kTextureScale)));
+                }
                 break;
             }
             default:
@@ -370,7 +418,7 @@ private:
     void check_highlights(const HIGHLIGHT* list, uint32_t max_length, size_t number, const std::string& where) {
         if (list == nullptr) return;
         for (size_t i = 0;; ++i) {
-            if (i >= kMaxHighlights || !space_.readable(&list[i], sizeof(HIGHLIGHT))) {
+            if (i >= kMaxHighlights || !space_.readable(&list[i], sizeof(HIGHLIGHT), alignof(HIGHLIGHT))) {
                 fault(where, "highlight list has no (0,0,0) end");
                 return;
             }
@@ -393,9 +441,23 @@ private:
     size_t check_mouse(MOUSERECT* rects) {
         size_t count = 0;
         int open = 0;
+        // The top-left corner of each open parent, measured from the face's.
+        std::vector<std::pair<int64_t, int64_t>> corners;
+        // A box within the coordinate limit, its corner too once added to its parents'.
+        auto check_box = [&](const MOUSERECT& r, const std::string& where) {
+            int64_t x = (corners.empty() ? 0 : corners.back().first) + r.box.x;
+            int64_t y = (corners.empty() ? 0 : corners.back().second) + r.box.y;
+            if (r.box.width > limits::kCoordinate || r.box.height > limits::kCoordinate ||
+                std::abs(x) > limits::kCoordinate || std::abs(y) > limits::kCoordinate)
+                fault(where, "box (" + std::to_string(r.box.x) + "," + std::to_string(r.box.y) + "," +
+                                 std::to_string(r.box.width) + "," + std::to_string(r.box.height) +
+                                 ") reaches beyond " + std::to_string(limits::kCoordinate) + " pixels from the face");
+            return std::make_pair(std::clamp<int64_t>(x, -limits::kCoordinate, limits::kCoordinate),
+                                  std::clamp<int64_t>(y, -limits::kCoordinate, limits::kCoordinate));
+        };
         for (size_t i = 0;; ++i) {
             std::string where = gauge_where() + " mouse record " + std::to_string(i);
-            if (i >= kMaxMouseRecords || !space_.readable(&rects[i], sizeof(MOUSERECT))) {
+            if (i >= kMaxMouseRecords || !space_.readable(&rects[i], sizeof(MOUSERECT), alignof(MOUSERECT))) {
                 fault(gauge_where(), "mouse rectangles have no end-of-array record within the module's data");
                 return count;
             }
@@ -408,6 +470,8 @@ private:
                     if (i > 0 && open == 0) fault(where, "a parent follows the end of the outermost parent");
                     if (r.cursor != -1) fault(where, "a parent's cursor must be -1");
                     if (r.event_id != 0 || r.handler != nullptr) fault(where, "a parent sends no event and calls no handler");
+                    if (r.box.width < 0 || r.box.height < 0) fault(where, "box has a negative size");
+                    corners.push_back(check_box(r, where));
                     ++open;
                     ++count;
                     break;
@@ -421,11 +485,13 @@ private:
                     if (r.handler != nullptr && !space_.code(reinterpret_cast<const void*>(r.handler)))
                         fault(where, "handler is not module code");
                     if (r.box.width < 0 || r.box.height < 0) fault(where, "box has a negative size");
+                    check_box(r, where);
                     ++count;
                     break;
                 case kMouseEndParent:
                     if (open == 0) fault(where, "end of a parent with no parent open");
                     else --open;
+                    if (!corners.empty()) corners.pop_back();
                     break;
                 case kMouseEnd:
                     if (open != 0)
@@ -495,9 +561,9 @@ private:
 
 }  // namespace
 
-bool AddressSpace::readable(const void* p, size_t size) const {
+bool AddressSpace::readable(const void* p, size_t size, size_t alignment) const {
     auto begin = reinterpret_cast<uintptr_t>(p);
-    if (begin == 0) return false;
+    if (begin == 0 || begin % alignment != 0) return false;
     for (const auto& r : ranges_) {
         if (begin >= r.begin && begin < r.end && r.end - begin >= size) return true;
     }

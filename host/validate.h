@@ -15,8 +15,9 @@ namespace panel {
 class AddressSpace {
 public:
     explicit AddressSpace(std::vector<MappedRange> ranges) : ranges_(std::move(ranges)) {}
-    // `size` bytes at `p` lie inside one of the module's segments.
-    bool readable(const void* p, size_t size) const;
+    // `size` bytes at `p` lie inside one of the module's segments, and `p`
+    // is aligned as the record read there must be.
+    bool readable(const void* p, size_t size, size_t alignment = 1) const;
     // `p` lies inside one of the module's executable segments.
     bool code(const void* p) const;
 

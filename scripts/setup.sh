@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libimagequant-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -44,13 +44,14 @@ TEST(PanelConfig, ReadsWindowsAndGaugesInTheirOrder) {
 }
 
 TEST(PanelConfig, FaultsNameTheFileAndLine) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"[Panel]\n", "p.cfg:1: unknown section [Panel] (sections are [WindowNN])"},
         {"[Window00]\nsize=10,10\ncolour=red\n", "p.cfg:3: unknown key \"colour\""},
-        {"[Window00]\nsize=10,x\n", "p.cfg:2: bad number \"x\" for size"},
+        {"[Window00]\nsize=10,x\n", "p.cfg:2: bad number \"x\" for window height"},
         {"[Window00]\nsize=10\n", "p.cfg:2: size takes 2 numbers"},
         {"[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 1, 2\n", "p.cfg:3: a gauge's x, y, width[, height] takes 3 or 4 numbers"},
         {"[Window00]\nsize=10,10\ngauge00=RadioComNav1, 1, 2, 3\n", "p.cfg:3: gauge \"RadioComNav1\" is not named Module!Gauge"},
@@ -60,11 +61,67 @@ TEST(PanelConfig, FaultsNameTheFileAndLine) {
         {"[Window00]\nsize=1,1\nvisible=yes\n", "p.cfg:3: visible is 0 or 1"},
         {"[Window00]\nsize=1,1\nident=4\nident=5\n", "p.cfg:4: key \"ident\" is given twice in this window (first on line 3)"},
         {"[Window00]\nsize=1,1\n[Window01]\nsize=1,1\n", "p.cfg:3: ident 0 is already the ident of the window on line 1"},
+        // Numbers: one reader, a range per field, the limit named.
+        {"[Window00]\nsize=620,500,\n", "p.cfg:2: size takes 2 numbers"},
+        {"[Window00]\nsize=620,,500\n", "p.cfg:2: size takes 2 numbers"},
+        {"[Window00]\nsize=620,\n", "p.cfg:2: missing number for window height"},
+        {"[Window00]\nsize=32767,32767\n", "p.cfg:2: window width 32767 is out of range (1 to 8192)"},
+        {"[Window00]\nsize=0,10\n", "p.cfg:2: window width 0 is out of range (1 to 8192)"},
+        {"[Window00]\nsize=10,10\nposition=2147483000,0\n", "p.cfg:3: position x 2147483000 is out of range (-16384 to 16384)"},
+        {"[Window00]\nsize=10,10\nposition=10 ,1e99\n", "p.cfg:3: position y 1e99 is out of range (-16384 to 16384)"},
+        {"[Window00]\nsize=10,10\nposition=0x,0\n", "p.cfg:3: bad number \"0x\" for position x"},
+        {"[Window00]\nsize=10.5,10\n", "p.cfg:2: window width 10.5 is not a whole number"},
+        {"[Window00]\nsize=10,10\nident=-1\n", "p.cfg:3: ident -1 is out of range (0 to 4294967295)"},
+        {"[Window00]\nsize=10,10\nident=4294967296\n", "p.cfg:3: ident 4294967296 is out of range (0 to 4294967295)"},
+        {"[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 1, 2, 0\n", "p.cfg:3: gauge width 0 is out of range (1 to 8192)"},
+        {"[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 1, 2, 30, 99999\n",
+         "p.cfg:3: gauge height 99999 is out of range (1 to 8192)"},
+        {"[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, -70000, 2, 30\n",
+         "p.cfg:3: gauge x -70000 is out of range (-16384 to 16384)"},
+        // One key per gauge slot: gauge0 and gauge00 are the same slot.
+        {"[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 1, 2, 3\ngauge0=Radios!RadioComNav2, 1, 2, 3\n",
+         "p.cfg:4: key \"gauge0\" is the same gauge slot as the key on line 3"},
+        // Module names are plain names, never paths.
+        {"[Window00]\nsize=10,10\ngauge00=../../somewhere/evil!X, 1, 2, 3\n",
+         "p.cfg:3: module name \"../../somewhere/evil\" is not a plain name (1 to 64 letters, digits, _ and -)"},
+        {"[Window00]\nsize=10,10\ngauge00=/lib/x86_64-linux-gnu/libc.so.6!X, 1, 2, 3\n",
+         "p.cfg:3: module name \"/lib/x86_64-linux-gnu/libc.so.6\" is not a plain name (1 to 64 letters, digits, _ and -)"},
+        {"[Window00]\nsize=10,10\ngauge00=Ra dios!X, 1, 2, 3\n",
+         "p.cfg:3: module name \"Ra dios\" is not a plain name (1 to 64 letters, digits, _ and -)"},
+        // A configuration that places nothing is refused, not drawn as an empty picture.
+        {"", "p.cfg:1: no [WindowNN] section: the configuration places no panel window"},
+        {"; only a comment\n\n", "p.cfg:2: no [WindowNN] section: the configuration places no panel window"},
+        {"[Window00]\nsize=1,1\ntitle=a\0b\n"s, "p.cfg:3: the line holds a NUL byte"},
     };
     for (const Case& c : cases) {
         try {
             parse_panel_config(c.text, "p.cfg");
             ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(PanelConfig, AByteOrderMarkIsNotPartOfTheFirstLine) {
+    PanelConfig config = parse_panel_config("\xEF\xBB\xBF[Window00]\r\nsize=10,20\r\n", "p.cfg");
+    ASSERT_EQ(config.windows.size(), 1u);
+    EXPECT_EQ(config.windows[0].height, 20);
+}
+
+TEST(PanelConfig, OnlyRegularFilesOfASaneSizeAreRead) {
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent/p.cfg", "/nonexistent/p.cfg: no such panel configuration"},
+        {PANEL_SOURCE_DIR "/aircraft", PANEL_SOURCE_DIR "/aircraft: a directory, not a panel configuration"},
+        {"/dev/zero", "/dev/zero: a character device, not a panel configuration"},
+    };
+    for (const Case& c : cases) {
+        try {
+            read_panel_config(c.path);
+            ADD_FAILURE() << "accepted: " << c.path;
         } catch (const ConfigError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
@@ -79,6 +136,20 @@ TEST(PanelConfig, AGaugeNoLoadedModuleHasIsRefused) {
         ADD_FAILURE() << "accepted";
     } catch (const ConfigError& e) {
         EXPECT_EQ(std::string(e.what()), "p.cfg:3: no loaded module has the gauge \"Radios!RadioComNav3\"");
+    }
+}
+
+TEST(PanelConfig, AModuleThatCannotBeLoadedIsNamedWithTheLine) {
+    PanelConfig config =
+        parse_panel_config("[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 0, 0, 10\ngauge01=NoSuchModule!X, 0, 0, 10\n",
+                           "p.cfg");
+    PanelHost host(PANEL_GAUGE_DIR);
+    try {
+        set_up_panel(host, config);
+        ADD_FAILURE() << "accepted";
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "p.cfg:4: cannot load module NoSuchModule: " PANEL_GAUGE_DIR
+                                         "/NoSuchModule.so: no such module file");
     }
 }
 

@@ -34,6 +34,8 @@ bool is_red(Rgb c) { return c.r > 180 && c.g < 90 && c.b < 90; }
 bool is_blue(Rgb c) { return c.b > 180 && c.r < 90 && c.g < 90; }
 bool is_green(Rgb c) { return c.g > 180 && c.r < 90 && c.b < 90; }
 bool is_grey(Rgb c) { return std::abs(c.r - 128) < 12 && std::abs(c.g - 128) < 12 && std::abs(c.b - 128) < 12; }
+bool is_yellow(Rgb c) { return c.r > 200 && c.g > 200 && c.b < 60; }
+bool is_magenta(Rgb c) { return c.r > 200 && c.b > 200 && c.g < 60; }
 bool is_white(Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 
 struct RenderGauges : ::testing::Test {
@@ -76,6 +78,58 @@ TEST_F(RenderGauges, NeedleTipsLandOnTheCalibrationPoints) {
         Surface image = draw(c.gauge, c.value);
         EXPECT_NEAR(needle_reach(image.get(), c.direction), 56, 2) << c.gauge << " at " << c.value;
         EXPECT_EQ(needle_reach(image.get(), c.direction + 90), 0) << c.gauge << " at " << c.value;
+    }
+}
+
+// Each failure action as drawn: 2 leaves the element out, 1 empties a text
+// (and so its background), 3 leaves an icon's picture out.
+TEST_F(RenderGauges, FailuresLeaveOutWhatTheyList) {
+    struct Case {
+        uint32_t key;
+        bool square, text, icon;
+    } cases[] = {{0, true, true, true}, {5, false, true, true}, {6, true, false, true}, {7, true, true, false}};
+    for (const Case& c : cases) {
+        for (uint32_t key : {5u, 6u, 7u}) host.repair(key);
+        if (c.key != 0) host.fail(c.key);
+        Surface image = draw("Failing", 0);
+        EXPECT_EQ(is_yellow(pixel(image.get(), 25, 25)), c.square) << "failure " << c.key;
+        EXPECT_EQ(is_blue(pixel(image.get(), 22, 102)), c.text) << "failure " << c.key;
+        EXPECT_EQ(is_magenta(pixel(image.get(), 155, 155)), c.icon) << "failure " << c.key;
+    }
+}
+
+// A value the drawing cannot place draws nothing; the rest of the gauge is drawn.
+TEST_F(RenderGauges, ValuesThatCannotBePlacedDrawNothing) {
+    for (double value : {1e300, -1e300}) {
+        Surface image = draw("Moving", value);
+        EXPECT_TRUE(host.gauge("RenderGauges!Moving")->elements()[1].drawn) << "held within its bounds";
+        image = draw("Sprite", value);
+        EXPECT_FALSE(host.gauge("RenderGauges!Sprite")->elements()[1].drawn) << value;
+        EXPECT_TRUE(is_grey(pixel(image.get(), 5, 5)));
+        image = draw("Degrees", value);
+        EXPECT_TRUE(host.gauge("RenderGauges!Degrees")->elements()[1].drawn) << "any finite angle turns";
+    }
+}
+
+// Pictures beyond the limits are refused with the limit named, before any
+// memory is set aside for them.
+TEST_F(RenderGauges, PicturesBeyondTheLimitsAreRefused) {
+    host.update();
+    GaugeState& gauge = *host.gauge("RenderGauges!Moving");
+    EXPECT_THROW(renderer.gauge_image(gauge, 17, {}), PictureError);
+    EXPECT_THROW(renderer.gauge_image(gauge, 0, {}), PictureError);
+    PanelConfig config = parse_panel_config("[Window00]\nsize=8192,8192\nposition=8000,8000\n", "p.cfg");
+    try {
+        renderer.panel_image(host, config, 1.0, {});
+        ADD_FAILURE() << "a 16192x16192 picture was made";
+    } catch (const PictureError& e) {
+        EXPECT_EQ(std::string(e.what()), "a picture of 16192x16192 pixels is beyond the limit of 67108864 pixels in all");
+    }
+    try {
+        renderer.window_image(host, config.windows[0], 2.5, {});
+        ADD_FAILURE() << "a 20480x20480 picture was made";
+    } catch (const PictureError& e) {
+        EXPECT_EQ(std::string(e.what()), "a picture of 20480x20480 pixels is beyond the limit of 16384 pixels a side");
     }
 }
 

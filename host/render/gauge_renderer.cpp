@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
+
+#include "host/files.h"
+#include "host/limits.h"
 
 #include "host/render/text.h"
 
@@ -15,9 +22,43 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-Surface new_image(int width, int height) {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)));
+// A picture's size in whole pixels (at least 1), refused beyond the limits.
+struct PictureSize {
+    int width;
+    int height;
+};
+
+PictureSize picture_size(double width, double height) {
+    double w = std::max(1.0, std::round(width)), h = std::max(1.0, std::round(height));
+    auto text = [&] { return std::to_string(static_cast<int64_t>(w)) + "x" + std::to_string(static_cast<int64_t>(h)); };
+    if (!(w <= limits::kPictureSide) || !(h <= limits::kPictureSide))
+        throw PictureError("a picture of " + text() + " pixels is beyond the limit of " +
+                           std::to_string(limits::kPictureSide) + " pixels a side");
+    if (w * h > static_cast<double>(limits::kPicturePixels))
+        throw PictureError("a picture of " + text() + " pixels is beyond the limit of " +
+                           std::to_string(limits::kPicturePixels) + " pixels in all");
+    return {static_cast<int>(w), static_cast<int>(h)};
 }
+
+void check_scale(double scale) {
+    if (!(scale > 0 && scale <= limits::kScale))
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "scale %g is not above 0 and at most %g", scale, limits::kScale);
+        throw PictureError(text);
+    }
+}
+
+Surface new_image(PictureSize size) {
+    Surface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    cairo_status_t status = cairo_surface_status(image.get());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot make a picture of " + std::to_string(size.width) + "x" +
+                                 std::to_string(size.height) + " pixels: " + cairo_status_to_string(status));
+    return image;
+}
+
+Surface new_image(double width, double height) { return new_image(picture_size(width, height)); }
 
 // Paints a picture made at its own size into a box, with good filtering.
 void paint_scaled(cairo_t* cr, cairo_surface_t* picture, double x, double y, double width, double height) {
@@ -47,9 +88,9 @@ void Renderer::draw_gauge(cairo_t* cr, const GaugeState& gauge, const DrawOption
 
 void Renderer::draw_element(cairo_t* cr, const GaugeState& gauge, const ElementState& e, const DrawOptions& options) {
     const ELEMENT_HEADER* record = e.record;
-    if (record->image_flags & kImageHidden) return;
-    if (e.failure == FailureAction::Hide) return;
-    if (e.failure == FailureAction::Darken && record->kind != kElementString) return;
+    // The core decided at the last update what is drawn (hide flag,
+    // failures, icon states, values that cannot be placed).
+    if (!e.drawn) return;
 
     if (record->kind == kElementString) {
         // Texts are lit at night too.
@@ -70,7 +111,7 @@ void Renderer::draw_element(cairo_t* cr, const GaugeState& gauge, const ElementS
         case kElementNeedle:
             // The pivot inside the bitmap sits on the pivot on the face.
             cairo_translate(cr, x, y);
-            cairo_rotate(cr, p.shown_angle * M_PI / 180.0);
+            cairo_rotate(cr, std::fmod(p.shown_angle, 360.0) * M_PI / 180.0);
             cairo_set_source_surface(cr, picture, -record->offset.x, -record->offset.y);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
             cairo_paint(cr);
@@ -129,11 +170,11 @@ Surface Renderer::gauge_image(const GaugeState& gauge, double scale, const DrawO
         draw_gauge(cr.get(), gauge, options);
     }
     if (scale == 1.0) return native;
-    int w = std::max(1, static_cast<int>(std::lround(gauge.width() * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(gauge.height() * scale)));
-    Surface scaled = new_image(w, h);
+    check_scale(scale);
+    PictureSize size = picture_size(gauge.width() * scale, gauge.height() * scale);
+    Surface scaled = new_image(size);
     Context cr(cairo_create(scaled.get()));
-    paint_scaled(cr.get(), native.get(), 0, 0, w, h);
+    paint_scaled(cr.get(), native.get(), 0, 0, size.width, size.height);
     return scaled;
 }
 
@@ -164,9 +205,7 @@ cairo_surface_t* Renderer::background(const std::string& path, bool night) {
     auto key = std::make_pair(path, night);
     auto it = backgrounds_.find(key);
     if (it != backgrounds_.end()) return it->second.get();
-    Surface png(cairo_image_surface_create_from_png(path.c_str()));
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(path + ": cannot read the window's background picture");
+    Surface png = read_png(path, "window background picture");
     // As a picture the host owns: pure black is transparent, and at night the panel is dark.
     int w = cairo_image_surface_get_width(png.get()), h = cairo_image_surface_get_height(png.get());
     Surface picture = new_image(w, h);
@@ -197,9 +236,8 @@ cairo_surface_t* Renderer::background(const std::string& path, bool night) {
 }
 
 Surface Renderer::window_image(PanelHost& host, const WindowConfig& window, double scale, const DrawOptions& options) {
-    int w = std::max(1, static_cast<int>(std::lround(window.width * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(window.height * scale)));
-    Surface image = new_image(w, h);
+    check_scale(scale);
+    Surface image = new_image(window.width * scale, window.height * scale);
     Context cr(cairo_create(image.get()));
     cairo_scale(cr.get(), scale, scale);
     draw_window_into(cr.get(), host, window, options);
@@ -207,12 +245,13 @@ Surface Renderer::window_image(PanelHost& host, const WindowConfig& window, doub
 }
 
 Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double scale, const DrawOptions& options) {
-    int32_t right = 1, bottom = 1;
+    check_scale(scale);
+    int64_t right = 1, bottom = 1;
     for (const WindowConfig& w : config.windows) {
-        right = std::max(right, w.x + w.width);
-        bottom = std::max(bottom, w.y + w.height);
+        right = std::max<int64_t>(right, int64_t{w.x} + w.width);
+        bottom = std::max<int64_t>(bottom, int64_t{w.y} + w.height);
     }
-    Surface image = new_image(static_cast<int>(std::lround(right * scale)), static_cast<int>(std::lround(bottom * scale)));
+    Surface image = new_image(static_cast<double>(right) * scale, static_cast<double>(bottom) * scale);
     Context cr(cairo_create(image.get()));
     cairo_scale(cr.get(), scale, scale);
     for (const WindowConfig& w : config.windows) {
@@ -225,12 +264,55 @@ Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double
     return image;
 }
 
+Surface read_png(const std::string& path, const std::string& what) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = read_regular_file(path, limits::kPictureFileBytes, what);
+    } catch (const FileError& e) {
+        throw std::runtime_error(e.what());
+    }
+    // The size in the header first, so that a small file cannot make the
+    // drawing library set aside room for a huge picture.
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        throw std::runtime_error(path + ": the " + what + " is not a PNG file");
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    };
+    try {
+        picture_size(be32(16), be32(20));
+    } catch (const PictureError& e) {
+        throw std::runtime_error(path + ": the " + what + " is too large: " + e.what());
+    }
+    struct Cursor {
+        const std::vector<uint8_t>* bytes;
+        size_t at;
+    } cursor{&bytes, 0};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* c = static_cast<Cursor*>(closure);
+        if (c->bytes->size() - c->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, c->bytes->data() + c->at, length);
+        c->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    Surface png(cairo_image_surface_create_from_png_stream(read, &cursor));
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(path + ": cannot read the " + what + ": " +
+                                 cairo_status_to_string(cairo_surface_status(png.get())));
+    return png;
+}
+
 void write_png(cairo_surface_t* image, const std::string& path) {
+    check_path(path, "picture");
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(path + ": cannot write the picture: " + cairo_status_to_string(cairo_surface_status(image)));
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (cairo_surface_write_to_png(image, path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(path + ": cannot write the picture");
+    cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(path + ": cannot write the picture: " + cairo_status_to_string(status));
 }
 
 }  // namespace panel::render

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,11 @@
 #include "host/render/surfaces.h"
 
 namespace panel::render {
+
+// A picture beyond the host's limits (limits.h): its size or its scale.
+struct PictureError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
 struct DrawOptions {
     bool night = false;
@@ -48,6 +54,11 @@ private:
     SurfaceCache surfaces_;
     std::map<std::pair<std::string, bool>, Surface> backgrounds_;
 };
+
+// Reads a PNG file (`what` names it in messages), refusing one that is not
+// a regular file, is too large a file, or holds too large a picture.
+// Throws std::runtime_error naming the file and the cause.
+Surface read_png(const std::string& path, const std::string& what);
 
 // Writes an image as a PNG file, making its directory if need be; throws
 // std::runtime_error naming the file.

@@ -1,11 +1,18 @@
 #include "host/render/surfaces.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace panel::render {
 namespace {
 
 Surface make_surface(const Bitmap& bitmap, SurfaceKind kind, bool darken) {
     bool mask = kind == SurfaceKind::Mask;
     cairo_surface_t* s = cairo_image_surface_create(mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        throw std::runtime_error("cannot make a picture of bitmap " + std::to_string(bitmap.id));
+    }
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

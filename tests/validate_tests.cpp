@@ -1,0 +1,235 @@
+// The validator on records made here, one fault at a time: every record a
+// module declares is checked before the host uses any of it, every fault is
+// named, and nothing the host does with what it accepted can overflow.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "framework/numbers/radios.h"
+#include "framework/records.h"
+#include "host/gauge_state.h"
+#include "host/validate.h"
+
+using namespace panel;
+
+namespace {
+
+// Stand-ins for module code: the validator only asks whether a pointer lies
+// in the module's code, and these records never run.
+int32_t GAUGE_CALL routine() { return 0; }
+int32_t GAUGE_CALL routine_with_value(uint32_t) { return 0; }
+void GAUGE_CALL start_or_stop() {}
+int32_t GAUGE_CALL handler(int32_t, int32_t, uint32_t) { return 0; }
+
+MappedRange code_range(const void* f) {
+    auto at = reinterpret_cast<uintptr_t>(f);
+    return {at, at + 1, true, false};
+}
+
+Bitmap plain_bitmap(uint32_t id, int32_t w, int32_t h) {
+    Bitmap b;
+    b.id = id;
+    b.width = w;
+    b.height = h;
+    b.bits = 8;
+    b.palette.assign(256, 0x808080);
+    b.pixels.assign(size_t(w) * size_t(h), 1);
+    return b;
+}
+
+// A sound gauge of every kind of element the checks below break: a face
+// with a needle, a moving image, a sprite, a string and an icon, and a
+// mouse array with a nested parent.
+struct Records {
+    char name[8] = "Test";
+    NONLINEARITY table[2] = {{{10, 10}, 0.0, 0}, {{50, 10}, 100.0, 0}};
+    ELEMENT_STATIC_IMAGE face{};
+    ELEMENT_NEEDLE needle{};
+    ELEMENT_MOVING_IMAGE moving{};
+    ELEMENT_SPRITE sprite{};
+    ELEMENT_STRING text{};
+    ELEMENT_ICON icon{};
+    ELEMENT_HEADER* children[6] = {};
+    ELEMENT_HEADER* elements[2] = {};
+    MOUSERECT mouse[6] = {};
+    GAUGEHDR header{};
+    GAUGESLINKAGE linkage{};
+    GAUGESIMPORT import{};
+
+    Records() {
+        GAUGEHDR* g = &header;
+        face = static_image(g, 256, {0, 0}, 0, children);
+        needle = ::needle(g, {.bitmap = 257, .pivot = {32, 16}, .bitmap_pivot = {2, 2}, .token = 1,
+                              .calibration = calibration(table)});
+        moving = moving_image(g, {.bitmap = 258, .position = {4, 4},
+                                  .x = {.token = 1, .minimum = 0, .maximum = 10}, .y = {}});
+        sprite = ::sprite(g, {.bitmap = 260, .position = {0, 0}, .offset = {32, 16},
+                              .x = {}, .y = {}, .rotation = {.token = 1, .scale = 1},
+                              .texture_scale_x = 0.9f, .texture_scale_y = 0.9f});
+        text = text_string(g, {.font = "arial", .foreground = rgb(0, 255, 0)},
+                           {.position = {0, 0}, .size = {40, 12}, .max_length = 5, .tokens = {1}});
+        icon = ::icon(g, 262, 2, {0, 0}, 0, nullptr, 1, nullptr);
+        ELEMENT_HEADER* list[] = {&needle.header, &moving.header, &sprite.header, &text.header, &icon.header};
+        std::copy(std::begin(list), std::end(list), children);
+        elements[0] = &face.header;
+        mouse[0] = mouse_parent({0, 0, 0, 0});
+        mouse[1] = mouse_parent({10, 10, 30, 10});
+        mouse[2] = mouse_handler({2, 2, 10, 5}, kCursorHand, kMousePress, handler);
+        mouse[3] = mouse_end_parent();
+        mouse[4] = mouse_end_parent();
+        mouse[5] = mouse_end();
+        header = GAUGEHDR{.version = 700, .name = name, .elements = elements, .query = routine,
+                          .install = routine_with_value, .initialize = routine, .update = routine,
+                          .generate = routine_with_value, .draw = routine, .kill = routine,
+                          .host_reserved = nullptr, .default_width_mm = 50, .host_size = {}, .mouse_rects = mouse,
+                          .callback = nullptr, .host_tail = {}};
+        linkage.module_id = kModuleIdentifier;
+        linkage.module_init = start_or_stop;
+        linkage.module_deinit = start_or_stop;
+        linkage.module_version = 0;
+        linkage.gauge_table[0] = &header;
+        import.import_id = kImportIdentifier;
+    }
+};
+
+struct Validated {
+    std::vector<std::string> faults;
+};
+
+class SyntheticModule {
+public:
+    SyntheticModule() : records_(std::make_unique<Records>()) {
+        for (auto [id, w, h] : {std::tuple{256u, 64, 32}, {257u, 16, 16}, {258u, 20, 60}, {259u, 20, 20},
+                                {260u, 32, 32}, {261u, 64, 32}, {262u, 8, 8}, {263u, 8, 8}}) {
+            resources_.bitmaps.emplace(id, plain_bitmap(id, w, h));
+            resources_.declared.push_back({id, w, h, 8});
+        }
+    }
+    Records& records() { return *records_; }
+    ModuleResources& resources() { return resources_; }
+
+    std::vector<std::string> validate() const {
+        auto begin = reinterpret_cast<uintptr_t>(records_.get());
+        AddressSpace space({{begin, begin + sizeof(Records), false, true},
+                            code_range(reinterpret_cast<const void*>(routine)),
+                            code_range(reinterpret_cast<const void*>(routine_with_value)),
+                            code_range(reinterpret_cast<const void*>(start_or_stop)),
+                            code_range(reinterpret_cast<const void*>(handler))});
+        return validate_module("Synthetic", records_->import, records_->linkage, resources_, space).faults;
+    }
+
+private:
+    std::unique_ptr<Records> records_;
+    ModuleResources resources_;
+};
+
+TEST(Validator, TheSyntheticGaugeIsSound) {
+    SyntheticModule module;
+    EXPECT_EQ(module.validate(), std::vector<std::string>{});
+}
+
+// Each row breaks one thing; the validator names it. Ids, coordinates and
+// scales beyond the host's limits are refused here, so that nothing the host
+// does later with an accepted record can overflow.
+TEST(Validator, RefusesOutOfRangeRecordsNamingEach) {
+    struct Case {
+        const char* what;
+        std::function<void(Records&)> breaks;
+        const char* fault;
+    } cases[] = {
+        {"a child box far off the face", [](Records& r) { r.mouse[2].box = {2147483600, 2, 100, 5}; },
+         "Synthetic!Test mouse record 2: box (2147483600,2,100,5) reaches beyond 16384 pixels from the face"},
+        {"a box within the limit whose parent puts it beyond",
+         [](Records& r) {
+             r.mouse[1].box = {16000, 0, 30, 10};
+             r.mouse[2].box = {1000, 0, 10, 5};
+         },
+         "Synthetic!Test mouse record 2: box (1000,0,10,5) reaches beyond 16384 pixels from the face"},
+        {"a huge box size", [](Records& r) { r.mouse[2].box = {0, 0, INT32_MAX, 5}; },
+         "Synthetic!Test mouse record 2: box (0,0,2147483647,5) reaches beyond 16384 pixels from the face"},
+        {"a parent with a negative size", [](Records& r) { r.mouse[1].box = {0, 0, -1, 5}; },
+         "Synthetic!Test mouse record 1: box has a negative size"},
+        {"a moving image's strip at the largest id", [](Records& r) { r.moving.header.bitmap = INT32_MAX; },
+         "Synthetic!Test element 3 (moving image): strip bitmap 2147483647 is not a bitmap id (0 to 65535)"},
+        {"a sprite at the largest id", [](Records& r) { r.sprite.header.bitmap = INT32_MAX; },
+         "Synthetic!Test element 4 (sprite): companion bitmap 2147483648 is not a bitmap id (0 to 65535)"},
+        {"an icon whose states run past the ids", [](Records& r) { r.icon.header.bitmap = 65535; },
+         "Synthetic!Test element 6 (icon): icon bitmap 65536 is not a bitmap id (0 to 65535)"},
+        {"a negative bitmap id", [](Records& r) { r.needle.header.bitmap = -5; },
+         "Synthetic!Test element 2 (needle): bitmap -5 is not a bitmap id (0 to 65535)"},
+        {"a position far off the face", [](Records& r) { r.needle.header.position = {INT32_MIN, 0}; },
+         "Synthetic!Test element 2 (needle): position (-2147483648,0) lies beyond 16384 pixels"},
+        {"an offset far off the face", [](Records& r) { r.sprite.header.offset = {0, 99999}; },
+         "Synthetic!Test element 4 (sprite): offset (0,99999) lies beyond 16384 pixels"},
+        {"a calibration point far off", [](Records& r) { r.table[1].point = {50, 2000000000}; },
+         "Synthetic!Test element 2 (needle): calibration entry 2 point (50,2000000000) lies beyond 16384 pixels"},
+        {"a calibration value that is not a number", [](Records& r) { r.table[0].value = NAN; },
+         "Synthetic!Test element 2 (needle): calibration entry 1 value is not a finite number"},
+        {"a moving image bound that is infinite", [](Records& r) { r.moving.x.maximum = INFINITY; },
+         "Synthetic!Test element 3 (moving image): an axis's minimum or maximum is not a finite number"},
+        {"a sprite's texture scale of 1e30", [](Records& r) { r.sprite.texture_scale_x = 1e30f; },
+         "Synthetic!Test element 4 (sprite): texture scale 1000000015047466219876688855040.000000 is not above 0 and "
+         "at most 16"},
+        {"a sprite's rotation scale that is not a number", [](Records& r) { r.sprite.rotation.scale = NAN; },
+         "Synthetic!Test element 4 (sprite): rotation scale is not a finite number"},
+        {"a text box larger than the limit", [](Records& r) { r.text.size = {40, 100000}; },
+         "Synthetic!Test element 5 (string): text box 40x100000 is larger than 16384 pixels a side"},
+        {"a text longer than the host's buffers", [](Records& r) { r.text.max_length = UINT32_MAX; },
+         "Synthetic!Test element 5 (string): maximum length 4294967295 is not 1 to 256"},
+    };
+    for (const Case& c : cases) {
+        SyntheticModule module;
+        c.breaks(module.records());
+        std::vector<std::string> faults = module.validate();
+        EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end())
+            << c.what << ": got\n  " << ::testing::PrintToString(faults);
+    }
+}
+
+// What the validator accepts at the edge of the limits, the host places and
+// updates without overflow (the sanitizer build checks the arithmetic).
+TEST(Validator, RecordsAtTheLimitsAreHandledSafely) {
+    SyntheticModule module;
+    Records& r = module.records();
+    r.mouse[1].box = {16384, -16384, 16384, 16384};
+    r.mouse[2].box = {-16384, 16384, 16384, 0};
+    r.needle.header.position = {-16384, 16384};
+    r.icon.header.bitmap = 65534;  // its second state is the largest id
+    module.resources().bitmaps.emplace(65534u, plain_bitmap(65534, 8, 8));
+    module.resources().declared.push_back({65534, 8, 8, 8});
+    r.sprite.header.offset = {16384, -16384};
+    ASSERT_EQ(module.validate(), std::vector<std::string>{});
+    GaugeState gauge("Synthetic", &r.header, module.resources());
+    Variables vars;
+    vars.set(1, 1e300);
+    gauge.update(vars, {}, true);
+    vars.set(1, -0.5);
+    gauge.update(vars, {}, true);
+    EXPECT_EQ(gauge.press_target(INT32_MIN, INT32_MAX), nullptr);
+    EXPECT_EQ(gauge.elements()[5].placement.bitmap, -1) << "an icon value between -1 and 0 shows no icon";
+    EXPECT_FALSE(gauge.elements()[5].drawn);
+}
+
+// Icons: a negative value shows none, also one above -1 whose whole part is -0.
+TEST(Validator, IconValuesBetweenMinusOneAndZeroShowNoIcon) {
+    SyntheticModule module;
+    Records& r = module.records();
+    GaugeState gauge("Synthetic", &r.header, module.resources());
+    Variables vars;
+    struct Case {
+        double value;
+        int32_t bitmap;
+    } cases[] = {{0, 262}, {1.7, 263}, {-0.0, 262}, {-0.25, -1}, {-1, -1}, {2, -1}, {NAN, -1}};
+    for (const Case& c : cases) {
+        vars.set(1, c.value);
+        gauge.update(vars, {});
+        EXPECT_EQ(gauge.elements()[5].placement.bitmap, c.bitmap) << c.value;
+        EXPECT_EQ(gauge.elements()[5].drawn, c.bitmap >= 0) << c.value;
+    }
+}
+
+}  // namespace
