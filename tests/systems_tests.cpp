@@ -133,11 +133,11 @@ TEST(Systems, AircraftControlsStepStopAndWrap) {
         uint32_t token;
         double before, after;
     } cases[] = {
-        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 29.92, 29.93},
-        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 29.925, 29.93},    // off the raster: the next point up
-        {kEventKohlsmanDec, 0, kVarKohlsmanSetting, 29.925, 29.92},    // ... or down
-        {kEventKohlsmanDec, 0, kVarKohlsmanSetting, 28.00, 28.00},     // the window's ends
-        {kEventKohlsmanInc, 0, kVarKohlsmanSetting, 31.00, 31.00},
+        {kEventKollsmanInc, 0, kVarKollsmanSetting, 29.92, 29.93},
+        {kEventKollsmanInc, 0, kVarKollsmanSetting, 29.925, 29.93},    // off the raster: the next point up
+        {kEventKollsmanDec, 0, kVarKollsmanSetting, 29.925, 29.92},    // ... or down
+        {kEventKollsmanDec, 0, kVarKollsmanSetting, 28.00, 28.00},     // the window's ends
+        {kEventKollsmanInc, 0, kVarKollsmanSetting, 31.00, 31.00},
         {kEventGyroHeadingInc, 0, kVarGyroHeading, 359.5, 0.5},        // round the compass, fraction kept
         {kEventGyroHeadingDec, 0, kVarGyroHeading, 0, 359},
         {kEventNav1ObsDec, 0, kVarNav1Obs, 0, 359},

@@ -20,9 +20,9 @@ constexpr uint32_t kVarVerticalSpeed = 65;
 // Indicated altitude, feet, as the altimeter shows it for its barometric
 // setting. Read as a 64-bit float.
 constexpr uint32_t kVarIndicatedAltitude = 74;
-// Altimeter barometric (Kohlsman) setting, inches of mercury.
+// Altimeter barometric (Kollsman) setting, inches of mercury.
 // Read as a 64-bit float.
-constexpr uint32_t kVarKohlsmanSetting = 76;
+constexpr uint32_t kVarKollsmanSetting = 76;
 
 // Attitude: pitch, degrees, positive nose up; bank, degrees, positive right
 // wing down. Read as 64-bit floats (the attitude sprites).
@@ -58,8 +58,8 @@ constexpr uint32_t kVarOutsideAirTemperature = 350;
 // -- key events ------------------------------------------------------------------
 
 // Altimeter knob: barometric setting up / down 0.01 inch of mercury.
-constexpr uint32_t kEventKohlsmanInc = 65883;
-constexpr uint32_t kEventKohlsmanDec = 65884;
+constexpr uint32_t kEventKollsmanInc = 65883;
+constexpr uint32_t kEventKollsmanDec = 65884;
 // Heading indicator's PUSH knob: gyro heading one degree right / left.
 constexpr uint32_t kEventGyroHeadingInc = 65877;
 constexpr uint32_t kEventGyroHeadingDec = 65878;

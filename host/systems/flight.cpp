@@ -14,15 +14,15 @@ namespace {
 using namespace sim;
 
 // The altimeter's barometric window runs 28.00 to 31.00 inches in hundredths.
-constexpr double kKohlsmanStepsPerInch = 100, kKohlsmanLow = 28.0, kKohlsmanHigh = 31.0;
+constexpr double kKollsmanStepsPerInch = 100, kKollsmanLow = 28.0, kKollsmanHigh = 31.0;
 // Outside air temperature is in 1/256 degree Celsius.
 constexpr double kCelsiusUnits = 256;
 
 template <int Direction>
 void set_kohlsman(Variables& vars, uint32_t) {
-    double inches = step_on_raster(vars.get(kVarKohlsmanSetting), kKohlsmanStepsPerInch, Direction, kKohlsmanLow,
-                                   kKohlsmanHigh);
-    vars.set(kVarKohlsmanSetting, inches);
+    double inches = step_on_raster(vars.get(kVarKollsmanSetting), kKollsmanStepsPerInch, Direction, kKollsmanLow,
+                                   kKollsmanHigh);
+    vars.set(kVarKollsmanSetting, inches);
 }
 
 // The heading indicator's knob turns the gyro one degree a click, round the compass.
@@ -35,7 +35,7 @@ constexpr VariableInfo kVariables[] = {
     {kVarIndicatedAirspeed, "indicated airspeed", VarType::Float64, "mph", 135},
     {kVarVerticalSpeed, "vertical speed", VarType::Float64, "1/256 m/s (0.769 ft/min)", 0},
     {kVarIndicatedAltitude, "indicated altitude", VarType::Float64, "ft", 3000},
-    {kVarKohlsmanSetting, "altimeter setting", VarType::Float64, "inHg", 29.92},
+    {kVarKollsmanSetting, "altimeter setting", VarType::Float64, "inHg", 29.92},
     {kVarPitch, "pitch", VarType::Float64, "degrees, + nose up", 0},
     {kVarBank, "bank", VarType::Float64, "degrees, + right wing down", 0},
     {kVarTurnRate, "turn rate", VarType::Float64, "546 = standard rate right", 0},
@@ -49,8 +49,8 @@ constexpr VariableInfo kVariables[] = {
 };
 
 constexpr KeyEventInfo kEvents[] = {
-    {kEventKohlsmanInc, "altimeter setting up 0.01 inHg", set_kohlsman<+1>},
-    {kEventKohlsmanDec, "altimeter setting down 0.01 inHg", set_kohlsman<-1>},
+    {kEventKollsmanInc, "altimeter setting up 0.01 inHg", set_kohlsman<+1>},
+    {kEventKollsmanDec, "altimeter setting down 0.01 inHg", set_kohlsman<-1>},
     {kEventGyroHeadingInc, "heading indicator one degree right", set_gyro<+1>},
     {kEventGyroHeadingDec, "heading indicator one degree left", set_gyro<-1>},
 };

@@ -4,9 +4,9 @@
 // The turn coordinator's power-flag cover is an icon of two states, 259 and
 // 260, and the module holds no bitmap 260 on purpose: the second state shows
 // nothing, so the red flag painted on the face shows. Each sprite (the two
-// compass cards) is shipped with a face-sized companion under the next id:
-// the heading card's is the whole 340x362 case, window and lubber marks over
-// its upper part and nothing (see-through) over the knobs below.
+// compass cards) is shipped with a companion under the next id, as wide as
+// the face: the heading card's covers the upper 340x305 of its 340x362 case
+// (window and lubber marks), stopping above the knobs, where no card shows.
 #pragma once
 
 #include "framework/resources.h"
@@ -61,7 +61,7 @@ inline constexpr BitmapResource kBitmaps[] = {
 
     {kBmpGyroFace, 340, 362, 8, "heading indicator case and knobs"},
     {kBmpGyroCard, 256, 256, 8, "heading indicator compass card"},
-    {kBmpGyroCardCompanion, 340, 362, 8, "heading card window, lubber marks"},
+    {kBmpGyroCardCompanion, 340, 305, 8, "heading card window, lubber marks"},
     {kBmpGyroBug, 15, 37, 8, "heading bug, pivot (8,130) below"},
 
     {kBmpOatFace, 302, 302, 8, "outside air temperature face"},
