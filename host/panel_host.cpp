@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "host/systems.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/simulator.h"
+#include "host/sim/aircraft_model.h"
+#include "host/systems.h"
 
 namespace panel {
 namespace {
@@ -73,7 +75,8 @@ constexpr std::pair<uint32_t, bool> kInitialWindows[] = {{0, true},    {21, fals
 
 }  // namespace
 
-PanelHost::PanelHost(std::string modules_dir) : modules_dir_(std::move(modules_dir)) {
+PanelHost::PanelHost(std::string modules_dir)
+    : modules_dir_(std::move(modules_dir)), aircraft_(std::make_unique<sim::AircraftModel>()) {
     // The element-list services: the host reaches each gauge's tree through
     // its header, so what the standard routines hand in needs no work.
     services_.element_list_query = list_service;
@@ -149,15 +152,44 @@ std::vector<GaugeState*> PanelHost::gauges() {
 void PanelHost::update(int cycles) {
     running_host = this;
     for (int c = 0; c < cycles; ++c) {
-        vars_.set(sim::kVarTicks, vars_.get(sim::kVarTicks) + 1);
+        vars_.set(::sim::kVarTicks, vars_.get(::sim::kVarTicks) + 1);
         for (Loaded& l : loaded_) {
             for (auto& g : l.gauges) {
                 Running running(running_gauge_, running_part_, g.get(), "update");
                 g->header()->update();
-                g->update(vars_, failed_, interactive_);
+                g->update(vars_, in_force_, interactive_);
             }
         }
     }
+}
+
+void PanelHost::simulate(int cycles) {
+    for (int c = 0; c < cycles; ++c) {
+        aircraft_->step(vars_, failed_);
+        refresh_failures();
+        update(1);
+    }
+}
+
+void PanelHost::place_aircraft(sim::Situation situation) {
+    aircraft_->place(situation, vars_);
+    refresh_failures();
+}
+
+void PanelHost::fail(uint32_t key) {
+    failed_.insert(key);
+    refresh_failures();
+}
+
+void PanelHost::repair(uint32_t key) {
+    failed_.erase(key);
+    refresh_failures();
+}
+
+void PanelHost::refresh_failures() {
+    in_force_ = failed_;
+    if (!aircraft_->electrical_power()) in_force_.insert(::sim::kFailElectrical);
+    if (!aircraft_->avionics_power()) in_force_.insert(::sim::kFailAvionics);
 }
 
 void PanelHost::call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint32_t flags) {
@@ -204,6 +236,7 @@ void PanelHost::hold_tick() {
 void PanelHost::send_event(uint32_t id, uint32_t parameter) {
     events_.push_back({id, parameter});
     apply_key_event(vars_, id, parameter);
+    aircraft_->hear_event(id);
 }
 
 void PanelHost::report_unlisted_lookup(uint32_t token) {

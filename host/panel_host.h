@@ -16,6 +16,11 @@
 
 namespace panel {
 
+namespace sim {
+class AircraftModel;
+enum class Situation;
+}  // namespace sim
+
 struct SentEvent {
     uint32_t id;
     uint32_t parameter;
@@ -48,8 +53,18 @@ public:
     // Every gauge of every loaded module, modules in load order, gauges in table order.
     std::vector<GaugeState*> gauges();
 
-    // Update cycles: the tick counter, then every gauge.
+    // Update cycles: the tick counter, then every gauge. Nothing physics
+    // moves changes.
     void update(int cycles = 1);
+    // Update cycles with the aircraft model running: each cycle the model
+    // advances one step of 1/18 second, then the update cycle above.
+    void simulate(int cycles = 1);
+
+    // The simulated aircraft behind the panel, and where it starts a flight
+    // (the aircraft and every switch, lever and setting of the panel).
+    sim::AircraftModel& aircraft() { return *aircraft_; }
+    const sim::AircraftModel& aircraft() const { return *aircraft_; }
+    void place_aircraft(sim::Situation situation);
     // The interactive panel limits how fast needles move; scripts and renders do not.
     void set_interactive(bool interactive) { interactive_ = interactive; }
 
@@ -76,10 +91,13 @@ public:
     void set_window(uint32_t id, bool open);
     std::vector<WindowCall> take_window_calls();
 
-    // Simulated failures (keys 2 to 21).
-    void fail(uint32_t key) { failed_.insert(key); }
-    void repair(uint32_t key) { failed_.erase(key); }
-    const std::set<uint32_t>& failed() const { return failed_; }
+    // Simulated failures (keys 2 to 21): those asked for, and, while the
+    // aircraft model finds no power on its buses, the electrical (20) and
+    // avionics (21) failures, so that what needs power goes dark as the
+    // elements' failure lists say.
+    void fail(uint32_t key);
+    void repair(uint32_t key);
+    const std::set<uint32_t>& failed() const { return in_force_; }
 
     // The highlight selection strings draw against (0: none).
     void select(int32_t selection) { selection_ = selection; }
@@ -112,6 +130,7 @@ private:
     };
 
     void call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint32_t flags);
+    void refresh_failures();
 
     // Whose code runs now, for the faults it may cause.
     const GaugeState* running_gauge_ = nullptr;
@@ -124,7 +143,10 @@ private:
     std::vector<SentEvent> events_;
     std::map<uint32_t, bool> windows_;
     std::vector<WindowCall> window_calls_;
+    std::unique_ptr<sim::AircraftModel> aircraft_;
+    // Failures asked for, and those in force (with the model's power failures).
     std::set<uint32_t> failed_;
+    std::set<uint32_t> in_force_;
     std::vector<std::string> faults_;
     int32_t selection_ = 0;
     bool interactive_ = false;

@@ -10,6 +10,7 @@
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/number_text.h"
+#include "host/sim/aircraft_model.h"
 #include "host/systems.h"
 #include "host/validate.h"
 
@@ -130,6 +131,8 @@ public:
         if (command == "load") return load();
         if (command == "var") return set_var();
         if (command == "update") return update();
+        if (command == "simulate") return simulate();
+        if (command == "situation") return situation();
         if (command == "click") return click();
         if (command == "drag") return drag();
         if (command == "release") {
@@ -241,6 +244,25 @@ private:
         expect_words(1, 2);
         int64_t n = words_->size() == 2 ? integer(1, "update count", 0, options_.max_cycles) : 1;
         host_.update(static_cast<int>(n));
+        return {};
+    }
+
+    // simulate [N]: N update cycles with the aircraft model running.
+    std::string simulate() {
+        expect_words(1, 2);
+        int64_t n = words_->size() == 2 ? integer(1, "simulate count", 0, options_.max_cycles) : 1;
+        host_.simulate(static_cast<int>(n));
+        return {};
+    }
+
+    // situation NAME: the aircraft, and every switch, lever and setting of
+    // the panel, as a flight starting there has them.
+    std::string situation() {
+        expect_words(2, 2);
+        auto situation = sim::situation_named(word(1));
+        if (!situation)
+            throw ScriptError("unknown situation \"" + word(1) + "\" (" + sim::situation_names() + ")");
+        host_.place_aircraft(*situation);
         return {};
     }
 

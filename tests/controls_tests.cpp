@@ -20,7 +20,7 @@
 #include "tests/test_support.h"
 
 using namespace panel;
-using namespace sim;
+using namespace ::sim;
 using test_support::module_file;
 
 namespace {

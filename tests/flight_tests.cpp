@@ -13,7 +13,7 @@
 #include "test_support.h"
 
 using namespace panel;
-using namespace sim;
+using namespace ::sim;
 using test_support::module_file;
 
 namespace {

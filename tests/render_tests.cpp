@@ -10,7 +10,7 @@
 #include "framework/numbers/simulator.h"
 
 using namespace panel;
-using namespace sim;
+using namespace ::sim;
 using namespace panel::render;
 
 namespace {

@@ -17,7 +17,7 @@
 #include "tests/test_support.h"
 
 using namespace panel;
-using namespace sim;
+using namespace ::sim;
 
 namespace {
 

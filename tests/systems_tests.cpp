@@ -20,7 +20,7 @@
 #include "framework/numbers/simulator.h"
 
 using namespace panel;
-using namespace sim;
+using namespace ::sim;
 
 namespace {
 
