@@ -30,6 +30,8 @@ constexpr uint32_t kSettable[] = {n::kVarFuelLeftTank, n::kVarFuelRightTank, n::
 enum SettableIndex { kLeftTank, kRightTank, kGyroHeading, kHours, kMinutes, kSeconds };
 
 constexpr int kKeyStart = 4, kKeyBoth = 3;
+// After lift-off the pilot climbs out, never letting the nose down, to this height.
+constexpr double kClimbOutHeightFt = 300.0;
 constexpr double kRegulatorStepsPerVolt = 10.0, kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
 // Sideslip: left-turning tendencies (torque, slipstream, P-factor) grow
@@ -146,22 +148,39 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     ap.glideslope_signal = c.nav1_glideslope_signal;
     ap.altitude_ft = pitot_static_.indicated_altitude_ft();
     ap.airspeed_fps = flight_.airspeed_fps;
-    ap.path_deg = flight_.path_deg;
-    ap.alpha_deg = flight_.alpha_deg;
-    double bank = flight_.bank_deg * kRadiansPerDegree;
-    ap.carrying_alpha_deg = level_flight_alpha_deg(weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
-                                                       std::max(std::cos(bank), 0.3),
-                                                   flight_.airspeed_fps, air, configuration.flaps);
     AutopilotCommand command = autopilot_.step(ap, dt);
     if (c.ap_engaged && !ap.powered) vars.set(n::kVarApMaster, 0);
     if (command.captured_glideslope) vars.set(n::kVarApAltitudeHold, 0);
+
+    // The elevator flies the autopilot's climb, or the pilot's trimmed speed.
+    double height = flight_.altitude_ft - ground_elevation_ft_;
+    double path_wanted = 0.0;
+    if (command.flying) {
+        double v = std::max(flight_.airspeed_fps, 30.0);
+        path_wanted = std::asin(std::clamp(command.climb_fpm / 60.0 / v, -0.5, 0.5)) / kRadiansPerDegree;
+        pilot_.reset();
+    } else {
+        double trimmed = trimmed_airspeed_fps(c.elevator_trim, configuration.flaps, weight_lb(), air);
+        bool climbing_out = c.throttle > kBrakesBelowThrottle && height < kClimbOutHeightFt;
+        path_wanted = pilot_.path_deg(flight_.airspeed_fps, trimmed, height, climbing_out, dt);
+    }
+    double bank = flight_.bank_deg * kRadiansPerDegree;
+    double carrying = level_flight_alpha_deg(weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
+                                                 std::max(std::cos(bank), 0.3),
+                                             flight_.airspeed_fps, air, configuration.flaps);
+    double alpha_command = path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+    if (flight_.on_ground) {
+        path_hold_.reset();
+        pilot_.reset();
+        alpha_command = aerodynamics::trimmed_angle_deg(c.elevator_trim);
+    }
 
     FlightInputs f;
     f.weight_lb = weight_lb();
     f.thrust_lbf = Propeller::thrust_lbf(engine_.propeller_hp(), engine_.rpm(), flight_.airspeed_fps);
     double q = 0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps;
     f.extra_drag_lbf = engine_.running() ? 0.0 : Propeller::stopped_drag_lbf(q);
-    f.alpha_command_deg = command.flying ? command.alpha_deg : aerodynamics::trimmed_angle_deg(c.elevator_trim);
+    f.alpha_command_deg = alpha_command;
     f.bank_command_deg = command.flying ? command.bank_deg : 0.0;
     f.configuration = configuration;
     f.ground_elevation_ft = ground_elevation_ft_;

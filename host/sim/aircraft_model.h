@@ -27,6 +27,7 @@
 #include "host/sim/clock.h"
 #include "host/sim/cockpit_controls.h"
 #include "host/sim/electrical.h"
+#include "host/sim/elevator.h"
 #include "host/sim/engine.h"
 #include "host/sim/flaps.h"
 #include "host/sim/flight.h"
@@ -92,11 +93,15 @@ public:
     const LandingGear& gear() const { return gear_; }
     const Flaps& flaps() const { return flaps_; }
     const Autopilot& autopilot() const { return autopilot_; }
+    // What tests and the host may change directly: the weather, the
+    // aircraft's flight state, the battery and the tanks, the ground.
     Weather& weather() { return weather_; }
+    FlightState& flight() { return flight_; }
     ElectricalSystem& electrical() { return electrical_; }
     FuelSystem& fuel() { return fuel_; }
 
     double ground_elevation_ft() const { return ground_elevation_ft_; }
+    void set_ground_elevation_ft(double feet) { ground_elevation_ft_ = feet; }
     double magnetic_heading_deg() const;
 
 private:
@@ -125,6 +130,8 @@ private:
     LandingGear gear_;
     Flaps flaps_;
     Autopilot autopilot_;
+    PathHold path_hold_;
+    TrimmedSpeedHold pilot_;
     Clock clock_;
 
     double ground_elevation_ft_ = 0.0;

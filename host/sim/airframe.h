@@ -43,8 +43,8 @@ constexpr double kFlapFullDeg = 33.0;
 constexpr double kPropellerDiameterFt = 74.0 / 12.0;
 constexpr double kRatedPowerHp = 200.0;
 constexpr double kRatedRpm = 2700.0;
-// The governor's range: the propeller lever full back holds 1800 rpm.
-constexpr double kGovernorLowRpm = 1800.0;
+// The governor's range: the propeller lever full back holds 1500 rpm.
+constexpr double kGovernorLowRpm = 1500.0;
 // On its fine-pitch stop the propeller takes the rated power at 2600 rpm
 // with the aircraft standing still.
 constexpr double kFinePitchStaticRpm = 2600.0;

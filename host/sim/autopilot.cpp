@@ -24,10 +24,6 @@ constexpr double kClimbPerFootOff = 4.0, kDefaultClimbFpm = 500.0;
 constexpr double kGlideslopeDeg = 3.0;
 constexpr double kClimbPerGlideslopeDeviation = 600.0, kGlideslopeIntegralPerSecond = 60.0;
 constexpr double kCaptureDeviation = 0.05;
-// Pitch: angle of attack per degree of path error, and its integral.
-constexpr double kAlphaPerPathDeg = 0.6, kPathIntegralPerSecond = 0.15, kMostPathIntegralDeg = 3.0;
-
-double degrees_of(double radians) { return radians / kRadiansPerDegree; }
 
 }  // namespace
 
@@ -115,7 +111,6 @@ AutopilotCommand Autopilot::step(const AutopilotInputs& in, double dt) {
         return out;
     }
     if (!was_engaged_) {
-        path_integral_ = 0.0;
         holding_heading_ = false;
         deviation_known_ = false;
         was_engaged_ = true;
@@ -123,16 +118,6 @@ AutopilotCommand Autopilot::step(const AutopilotInputs& in, double dt) {
     out.flying = true;
     out.bank_deg = roll_command(in, dt);
     out.climb_fpm = climb_command(in, out, dt);
-
-    // The path that gives the climb asked for, and the angle of attack that
-    // bends the flight onto it.
-    double v = std::max(in.airspeed_fps, 30.0);
-    double path_wanted = degrees_of(std::asin(std::clamp(out.climb_fpm / 60.0 / v, -0.5, 0.5)));
-    double path_error = path_wanted - in.path_deg;
-    path_integral_ = std::clamp(path_integral_ + kPathIntegralPerSecond * path_error * dt, -kMostPathIntegralDeg,
-                                kMostPathIntegralDeg);
-    double alpha = in.carrying_alpha_deg + kAlphaPerPathDeg * path_error + path_integral_;
-    out.alpha_deg = std::clamp(alpha, kMostPitchDownDeg - in.path_deg, kMostPitchUpDeg - in.path_deg);
     return out;
 }
 

@@ -13,8 +13,8 @@
 // setting at the vertical speed setting (500 ft/min when that is zero) and
 // holds it; without, it holds the vertical speed setting. In approach mode it
 // captures the glideslope from below or level and follows it down; capturing
-// turns altitude hold off. Pitch stays within 15 degrees up and 10 down. It
-// flies by the elevator alone: the power, and the speed, are the pilot's.
+// turns altitude hold off. It flies by the elevator alone, pitch within 15
+// degrees up and 10 down: the power, and the speed, are the pilot's.
 #pragma once
 
 namespace panel::sim {
@@ -39,18 +39,15 @@ struct AutopilotInputs {
     double glideslope_deviation = 0.0; // + with the aircraft above
     bool glideslope_signal = false;
     double altitude_ft = 0.0;
-    // The aircraft.
+    // The aircraft's true airspeed, for the glideslope's rate of descent.
     double airspeed_fps = 0.0;
-    double path_deg = 0.0;
-    double alpha_deg = 0.0;
-    // The angle of attack that carries the weight at this speed and bank.
-    double carrying_alpha_deg = 0.0;
 };
 
+// What the autopilot asks of the aircraft: a bank, and a rate of climb the
+// elevator flies (elevator.h).
 struct AutopilotCommand {
     bool flying = false;
     double bank_deg = 0.0;
-    double alpha_deg = 0.0;
     double climb_fpm = 0.0;
     // The glideslope was captured this step.
     bool captured_glideslope = false;
@@ -63,7 +60,6 @@ public:
     bool glideslope_captured() const { return glideslope_captured_; }
 
     static constexpr double kMostBankDeg = 20.0;
-    static constexpr double kMostPitchUpDeg = 15.0, kMostPitchDownDeg = -10.0;
 
 private:
     double roll_command(const AutopilotInputs& in, double dt);
@@ -79,7 +75,6 @@ private:
     bool glideslope_captured_ = false;
     double last_glideslope_ = 0.0;
     double glideslope_integral_ = 0.0;
-    double path_integral_ = 0.0;
 };
 
 // Whether a NAV frequency (binary-coded decimal, leading 1 implied) is a

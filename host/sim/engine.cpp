@@ -57,11 +57,11 @@ constexpr double kSingleMagnetoPower = 0.92, kSingleMagnetoEgtF = 50.0;
 
 // -- manifold pressure ----------------------------------------------------------------
 // Full throttle loses 3% of the ambient pressure at rated speed in the intake;
-// closed, the throttle leaves 48% less 6% a thousand rpm (13 inches at idle,
-// 10 at 2400 rpm), never under 30%. Throttle travel opens the manifold
+// closed, the throttle leaves 40% less 6% a thousand rpm (10 inches at the
+// 600 rpm idle, 7 at 2400 rpm), never under 28%. Throttle travel opens the manifold
 // faster near idle: 1 - (1 - t)^1.5.
 constexpr double kIntakeLoss = 0.03;
-constexpr double kClosedShare = 0.48, kClosedSharePerRpm = 0.06 / 1000.0, kClosedLeast = 0.30;
+constexpr double kClosedShare = 0.40, kClosedSharePerRpm = 0.06 / 1000.0, kClosedLeast = 0.28;
 constexpr double kThrottleCurve = 1.5;
 // A turning engine draws its manifold down fully from this speed.
 constexpr double kFullSuctionRpm = 600.0;

@@ -102,7 +102,8 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
 
     s.acceleration_fps2 = along;
     s.airspeed_fps = std::max(1.0, s.airspeed_fps + along * dt);
-    s.path_deg = std::clamp(s.path_deg + gamma_rate * dt / kRadiansPerDegree, -89.0, 89.0);
+    s.path_rate_dps = gamma_rate / kRadiansPerDegree;
+    s.path_deg = std::clamp(s.path_deg + s.path_rate_dps * dt, -89.0, 89.0);
     s.turn_rate_dps = heading_rate / kRadiansPerDegree;
     s.heading_deg = compass(s.heading_deg + s.turn_rate_dps * dt);
     double climb = s.airspeed_fps * std::sin(radians(s.path_deg));

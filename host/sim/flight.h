@@ -3,8 +3,8 @@
 // Along the flight path thrust less drag and the slope of the path change
 // the speed; across it lift bends the path up or down and, banked, turns it:
 // a coordinated turn at the rate bank and speed give. The angle of attack
-// follows what the elevator trim or the autopilot asks for within a fraction
-// of a second; pitch is the path's slope plus the angle of attack.
+// follows what the elevator asks for (elevator.h) within a fraction of a
+// second; pitch is the path's slope plus the angle of attack.
 //
 // On the ground the aircraft rolls on its wheels along the runway's heading:
 // the nose stays down until 70 mph, when the pilot rotates, and the aircraft
@@ -34,6 +34,7 @@ struct FlightState {
     // Worked out by each step.
     double turn_rate_dps = 0.0;    // + turning right
     double roll_rate_dps = 0.0;
+    double path_rate_dps = 0.0;
     double acceleration_fps2 = 0.0;
     bool stalled = false;
 

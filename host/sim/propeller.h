@@ -1,7 +1,7 @@
 // The constant-speed propeller: its governor, the power it takes on its
 // fine-pitch stop, and its thrust.
 //
-// The governor holds the speed the propeller lever sets (1800 rpm full back
+// The governor holds the speed the propeller lever sets (1500 rpm full back
 // to 2700 rpm full forward) by coarsening the blades, as long as the engine
 // gives more power than the blades take on their fine-pitch stop at that
 // speed; below that (at idle, when taxiing, in a glide) the blades rest on
