@@ -109,7 +109,7 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     take_outside_changes(vars);
     CockpitControls c = CockpitControls::read(vars);
     Air air = air_at(flight_.altitude_ft, weather_);
-    bool powered = electrical_.powered();
+    bool powered = electrical_.powered() && !failed(failures, n::kFailElectrical);
 
     // Fuel and engine.
     fuel_.step({c.fuel_selector, c.fuel_pump && powered, engine_.rpm(), engine_.fuel_flow_pph()}, dt);
@@ -220,7 +220,7 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     el.avionics_failed = failed(failures, n::kFailAvionics);
     electrical_.step(el, dt);
 
-    clock_.step(dt);
+    clock_.step();
     seconds_ += dt;
     write_instruments(vars);
 }

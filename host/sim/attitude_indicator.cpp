@@ -35,6 +35,8 @@ void AttitudeIndicator::set_at_rest(double pitch_deg, double bank_deg) {
 void AttitudeIndicator::step(double rotor, double pitch_deg, double bank_deg, double dt) {
     pitch_ = pitch_deg;
     bank_ = bank_deg;
+    bool slowing_down = rotor < last_rotor_;
+    last_rotor_ = rotor;
     if (rotor >= kErectingRotor) {
         pitch_error_ = toward_zero(pitch_error_, kErectionDegPerSecond * dt);
         bank_error_ = toward_zero(bank_error_, kErectionDegPerSecond * dt);
@@ -46,6 +48,8 @@ void AttitudeIndicator::step(double rotor, double pitch_deg, double bank_deg, do
         bank_error_ = (kRestBankDeg - bank_deg) + toward_zero(bank_error_ - (kRestBankDeg - bank_deg), fall);
         return;
     }
+    // A rotor coming up to speed holds the card where it is.
+    if (!slowing_down) return;
     double slowing = (kErectingRotor - rotor) / kErectingRotor;
     double drift = kMostDriftDegPerSecond * slowing * slowing * dt;
     bank_error_ = std::clamp(bank_error_ + drift, -kMostBankError, kMostBankError);

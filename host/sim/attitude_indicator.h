@@ -2,7 +2,8 @@
 // it true while its rotor runs at speed.
 //
 // With the rotor at speed (85% and more) the erection mechanism takes out
-// errors at 10 degrees a minute. As the rotor slows (the vacuum lost), the
+// errors at 10 degrees a minute; a rotor coming up to speed holds the card
+// where it is until then. As the rotor slows (the vacuum lost), the
 // gyro precesses: the horizon tilts off slowly at first and faster as the
 // rotor runs down, until the indicator shows an attitude far from the
 // aircraft's, as a toppled gyro does. Once the rotor has all but stopped the
@@ -31,6 +32,7 @@ private:
     double bank_ = 0.0;
     double pitch_error_ = 0.0;
     double bank_error_ = 0.0;
+    double last_rotor_ = 1.0;
 };
 
 }  // namespace panel::sim

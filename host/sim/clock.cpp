@@ -5,23 +5,19 @@
 namespace panel::sim {
 namespace {
 
-constexpr double kSecondsPerDay = 24 * 3600;
+// A whole number within 0 to span - 1, counted round the dial.
+int64_t on_dial(double value, int64_t span) {
+    if (!std::isfinite(value)) return 0;
+    double whole = std::fmod(std::floor(value), static_cast<double>(span));
+    if (whole < 0) whole += static_cast<double>(span);
+    return static_cast<int64_t>(whole);
+}
 
 }  // namespace
 
-void Clock::step(double dt) {
-    seconds_of_day_ = std::fmod(seconds_of_day_ + dt, kSecondsPerDay);
-}
-
-int Clock::hours() const { return static_cast<int>(seconds_of_day_ / 3600) % 24; }
-int Clock::minutes() const { return static_cast<int>(seconds_of_day_ / 60) % 60; }
-int Clock::seconds() const { return static_cast<int>(seconds_of_day_) % 60; }
-
 void Clock::set(double hours, double minutes, double seconds) {
-    double total = std::floor(hours) * 3600 + std::floor(minutes) * 60 + std::floor(seconds);
-    if (!std::isfinite(total)) total = 0;
-    total = std::fmod(total, kSecondsPerDay);
-    seconds_of_day_ = total < 0 ? total + kSecondsPerDay : total;
+    int64_t total = on_dial(hours, 24) * 3600 + on_dial(minutes, 60) * 60 + on_dial(seconds, 60);
+    ticks_ = total * kTicksPerSecond;
 }
 
 }  // namespace panel::sim

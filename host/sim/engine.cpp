@@ -56,11 +56,11 @@ constexpr double kAltitudeGainPerFt = 0.01 / 1000.0;
 constexpr double kSingleMagnetoPower = 0.92, kSingleMagnetoEgtF = 50.0;
 
 // -- manifold pressure ----------------------------------------------------------------
-// Full throttle loses 3% of the ambient pressure at rated speed in the intake;
+// Full throttle loses 2% of the ambient pressure at rated speed in the intake;
 // closed, the throttle leaves 40% less 6% a thousand rpm (10 inches at the
 // 600 rpm idle, 7 at 2400 rpm), never under 28%. Throttle travel opens the manifold
 // faster near idle: 1 - (1 - t)^1.5.
-constexpr double kIntakeLoss = 0.03;
+constexpr double kIntakeLoss = 0.02;
 constexpr double kClosedShare = 0.40, kClosedSharePerRpm = 0.06 / 1000.0, kClosedLeast = 0.28;
 constexpr double kThrottleCurve = 1.5;
 // A turning engine draws its manifold down fully from this speed.
@@ -88,8 +88,8 @@ constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 20.0;
 constexpr double kCoolingAirFps = 220.0, kSlipstreamFps = 60.0;
 constexpr double kCowlFlapCooling = 0.5;
 constexpr double kHeadSeconds = 60.0;
-// Oil settles at 45% of the way from the air to the cylinder heads, slowly.
-constexpr double kOilShare = 0.45, kOilSeconds = 240.0;
+// Oil settles at 48% of the way from the air to the cylinder heads, slowly.
+constexpr double kOilShare = 0.48, kOilSeconds = 240.0;
 // Oil pressure: 15 psi plus 50 at rated speed, 0.25 psi more for every
 // degree the oil is below 180 F, held under 115 psi.
 constexpr double kOilPsiBase = 15.0, kOilPsiAtRated = 50.0, kOilPsiPerColdF = 0.25, kOilWarmF = 180.0;

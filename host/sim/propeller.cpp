@@ -12,7 +12,7 @@ namespace {
 // Best efficiency of the blades, and how fast it builds with the advance
 // ratio J (airspeed over tip path: V / nD): 0.8 at J = 1, the cruise.
 constexpr double kBestEfficiency = 0.84;
-constexpr double kEfficiencyScaleJ = 0.33;
+constexpr double kEfficiencyScaleJ = 0.30;
 // On the fine-pitch stop the blades give no thrust at this advance ratio;
 // beyond it the airflow drives them.
 constexpr double kFinePitchZeroThrustJ = 0.9;

@@ -8,7 +8,8 @@
 namespace panel::sim {
 
 // One model step: the interactive host's update rate, 18 cycles a second.
-constexpr double kStepSeconds = 1.0 / 18.0;
+constexpr int kStepsPerSecond = 18;
+constexpr double kStepSeconds = 1.0 / kStepsPerSecond;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = kPi / 180.0;

@@ -6,10 +6,10 @@ namespace panel::sim {
 namespace {
 
 constexpr double kRegulatedInHg = 5.0;
-constexpr double kRegulatedFromRpm = 1100.0;
+constexpr double kRegulatedFromRpm = 1000.0;
 constexpr double kSuctionSeconds = 0.5;
 // Suction that drives a rotor to full speed.
-constexpr double kFullDriveInHg = 4.5;
+constexpr double kFullDriveInHg = 4.0;
 // Spin-up with suction, run-down on the rotor's own friction.
 constexpr double kSpinUpSeconds = 40.0, kRunDownSeconds = 240.0;
 

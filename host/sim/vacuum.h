@@ -1,7 +1,7 @@
 // The vacuum system: the engine-driven pump, its regulator, and the air-driven
 // gyros of the attitude and heading indicators it spins.
 //
-// The pump holds 5 inches of suction from 1100 rpm, less at idle, none with
+// The pump holds 5 inches of suction from 1000 rpm, less at idle, none with
 // the engine stopped or the pump failed; the VAC lamp lights below 3 inches.
 // A rotor spins up in about a minute and a half with good suction and, left
 // without suction, runs down over several minutes.

@@ -3,7 +3,7 @@
 // outside air temperature.
 //
 // The aircraft starts in the demo's cruise: level at 3000 ft on a standard
-// day (29.92 inches, 9 degrees C), 135 mph indicated, heading east, wings
+// day (29.92 inches, 9 degrees C), 149 mph indicated, heading east, wings
 // level, the vacuum pump holding 5 inches of suction.
 #include "framework/numbers/flight.h"
 #include "host/systems/system.h"
@@ -32,7 +32,7 @@ void set_gyro(Variables& vars, uint32_t) {
 }
 
 constexpr VariableInfo kVariables[] = {
-    {kVarIndicatedAirspeed, "indicated airspeed", VarType::Float64, "mph", 135},
+    {kVarIndicatedAirspeed, "indicated airspeed", VarType::Float64, "mph", 149},
     {kVarVerticalSpeed, "vertical speed", VarType::Float64, "1/256 m/s (0.769 ft/min)", 0},
     {kVarIndicatedAltitude, "indicated altitude", VarType::Float64, "ft", 3000},
     {kVarKollsmanSetting, "altimeter setting", VarType::Float64, "inHg", 29.92},

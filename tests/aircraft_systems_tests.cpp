@@ -1,0 +1,397 @@
+// The aircraft model's systems: the engine start, the electrical system, the
+// vacuum gyros, the gear, the fuel, the instruments agreeing with each other,
+// and the model's own rules (fixed steps, nothing but the steps moves it).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flight_support.h"
+#include "framework/numbers/clock.h"
+#include "framework/numbers/navigation.h"
+
+using namespace flight_support;
+
+namespace {
+
+constexpr int kKeyOff = 0, kKeyBoth = 3, kKeyStart = 4;
+constexpr int kSelectorOff = 0, kSelectorLeft = 2, kSelectorRight = 3;
+
+// A start from cold and dark: battery on, throttle cracked, the primer
+// stroked, the key held at START for ten seconds (it springs back to BOTH
+// when the engine fires), then left at BOTH for fifty.
+struct StartCase {
+    const char* what;
+    int selector;
+    int primer_strokes;
+    double mixture;
+    int key;
+    double battery_charge;
+    double fuel_each_tank;
+    bool runs;
+};
+
+TEST(EngineStart, NeedsFuelMixturePrimingIgnitionAndABattery) {
+    StartCase cases[] = {
+        {"primed three strokes, mixture rich, fuel on", kSelectorLeft, 3, 1.0, kKeyStart, 1.0, 30, true},
+        {"the right tank", kSelectorRight, 3, 1.0, kKeyStart, 1.0, 30, true},
+        {"cold and not primed", kSelectorLeft, 0, 1.0, kKeyStart, 1.0, 30, false},
+        {"fuel selector off", kSelectorOff, 3, 1.0, kKeyStart, 1.0, 30, false},
+        {"both tanks empty", kSelectorLeft, 3, 1.0, kKeyStart, 1.0, 0, false},
+        {"mixture at idle cut-off", kSelectorLeft, 3, 0.0, kKeyStart, 1.0, 30, false},
+        {"key left at OFF: nothing turns", kSelectorLeft, 3, 1.0, kKeyOff, 1.0, 30, false},
+        {"battery flat: the starter barely turns it", kSelectorLeft, 3, 1.0, kKeyStart, 0.03, 30, false},
+    };
+    for (const StartCase& c : cases) {
+        Flight f(Situation::Ramp);
+        f.model.electrical().set_state_of_charge(c.battery_charge);
+        f.model.fuel().set_left_gal(c.fuel_each_tank);
+        f.model.fuel().set_right_gal(c.fuel_each_tank);
+        f.set(n::kVarFuelSelector, c.selector);
+        f.set(n::kVarBatteryMaster, 1);
+        f.set(n::kVarMixtureLever, c.mixture * kLeverFull);
+        f.set(n::kVarThrottleLever, 0.1 * kLeverFull);
+        f.fly(1);
+        for (int i = 0; i < c.primer_strokes; ++i) {
+            f.set(n::kVarPrimer, 1);
+            f.fly(0.5);
+            f.set(n::kVarPrimer, 0);
+            f.fly(0.5);
+        }
+        f.set(n::kVarMagnetoSwitch, c.key);
+        bool fired = f.fly_until(10, [&] { return f.model.engine().running(); });
+        if (c.runs) {
+            EXPECT_TRUE(fired) << c.what;
+            EXPECT_EQ(f.vars.get_integer(n::kVarMagnetoSwitch), kKeyBoth) << c.what << ": the key springs back";
+        }
+        if (f.vars.get_integer(n::kVarMagnetoSwitch) == kKeyStart) f.set(n::kVarMagnetoSwitch, kKeyBoth);
+        f.fly(50);
+        EXPECT_EQ(f.model.engine().running(), c.runs) << c.what;
+        if (c.runs) {
+            EXPECT_GT(f.get(n::kVarEngineRpm), 500) << c.what;
+            EXPECT_GT(f.get(n::kVarOilPressure) / 144, 25) << c.what << ": oil pressure up";
+        }
+        if (c.key == kKeyOff) {
+            EXPECT_EQ(f.get(n::kVarEngineRpm), 0) << c.what;
+        }
+    }
+}
+
+// In flight a stopped engine windmills: with fuel back and the magnetos on it
+// fires again by itself; with the magnetos off it does not.
+TEST(EngineStart, WindmillingRelightNeedsTheMagnetos) {
+    for (int key : {kKeyOff, kKeyBoth}) {
+        Flight f;
+        f.hold_altitude();
+        f.set(n::kVarMixtureLever, 0);
+        f.fly(10);
+        ASSERT_FALSE(f.model.engine().running());
+        EXPECT_GT(f.get(n::kVarEngineRpm), 300) << "windmilling";
+        f.set(n::kVarMagnetoSwitch, key);
+        f.set(n::kVarMixtureLever, 0.8 * kLeverFull);
+        f.fly(10);
+        EXPECT_EQ(f.model.engine().running(), key == kKeyBoth) << "key " << key;
+    }
+}
+
+// Running a tank dry stops the engine; the other tank starts it again.
+TEST(FuelSystem, DrawsFromTheSelectedTankUntilItRunsDry) {
+    Flight f;
+    f.hold_altitude();
+    f.model.fuel().set_left_gal(0.3);
+    EXPECT_TRUE(f.fly_until(600, [&] { return !f.model.engine().running(); }));
+    EXPECT_EQ(f.get(n::kVarFuelLeftTank), 0);
+    EXPECT_EQ(f.get(n::kVarFuelRightTank), 30) << "the right tank untouched";
+    EXPECT_FALSE(f.model.engine().running());
+    EXPECT_EQ(f.get(n::kVarLowFuelWarning), 1);
+    f.set(n::kVarFuelSelector, kSelectorRight);
+    f.fly(20);
+    EXPECT_TRUE(f.model.engine().running());
+    double right = f.get(n::kVarFuelRightTank);
+    f.fly(1800);
+    double burnt_gal = right - f.get(n::kVarFuelRightTank);
+    EXPECT_NEAR(burnt_gal, f.get(n::kVarFuelFlow) / 6 / 2, 0.5) << "half an hour at the fuel flow shown";
+}
+
+// With the alternator off the battery carries the cruise's loads alone: the
+// low-voltage lamp lights at once, the ammeter shows the discharge, and the
+// battery lasts about an hour before the bus falls dead.
+TEST(Electrical, BatteryRunsDownWithTheAlternatorOff) {
+    Flight f;
+    f.hold_altitude();
+    EXPECT_EQ(f.get(n::kVarLowVoltageWarning), 0);
+    EXPECT_NEAR(f.get(n::kVarBusVoltage), 28.0, 0.05);
+    f.set(n::kVarAlternatorMaster, 0);
+    f.fly(5);
+    EXPECT_EQ(f.get(n::kVarLowVoltageWarning), 1);
+    EXPECT_LT(f.get(n::kVarBusVoltage), 25.0);
+    double amps = f.get(n::kVarAmmeter) / panel::sim::kAmmeterUnitsPerAmpere;
+    EXPECT_NEAR(amps, -14, 2) << "the cruise's loads: instruments, beacon, strobes, avionics";
+    double minutes = 0;
+    while (f.model.electrical_power() && minutes < 120) {
+        f.fly(60);
+        minutes += 1;
+    }
+    EXPECT_GT(minutes, 45);
+    EXPECT_LT(minutes, 80);
+    EXPECT_FALSE(f.model.avionics_power());
+    // The alternator needs the battery to excite it: switched back on, it
+    // takes the bus back up and charges the battery.
+    f.set(n::kVarAlternatorMaster, 1);
+    f.fly(5);
+    EXPECT_NEAR(f.get(n::kVarBusVoltage), 28.0, 0.05);
+    EXPECT_GT(f.get(n::kVarAmmeter), 10 * panel::sim::kAmmeterUnitsPerAmpere);
+}
+
+// The alternator needs engine speed: at a closed-throttle idle with the
+// lights on it cannot carry the loads and the battery discharges.
+TEST(Electrical, AlternatorNeedsEngineSpeed) {
+    Flight f(Situation::Runway);
+    f.fly(10);
+    EXPECT_LT(f.get(n::kVarAmmeter), 0) << "idling, everything on";
+    f.set(n::kVarThrottleLever, 0.35 * kLeverFull);
+    f.fly(10);
+    EXPECT_GT(f.get(n::kVarEngineRpm), 1200);
+    EXPECT_NEAR(f.get(n::kVarBusVoltage), 28.0, 0.05);
+    EXPECT_GE(f.get(n::kVarAmmeter), 0);
+}
+
+// A vacuum pump failure: the suction and the VAC lamp at once, the attitude
+// indicator good for a minute while its rotor runs down, then tilting off.
+TEST(Vacuum, AttitudeIndicatorTopplesAfterAPumpFailure) {
+    Flight f;
+    f.hold_altitude();
+    f.failures.insert(n::kFailVacuumSystem);
+    f.fly(3);
+    EXPECT_LT(f.get(n::kVarSuction), 0.5);
+    EXPECT_EQ(f.get(n::kVarVacuumAvailable), 0) << "VAC lamp lit";
+    auto off_by = [&] {
+        const auto& s = f.model.flight();
+        return std::max(std::fabs(f.get(n::kVarPitch) - s.pitch_deg()), std::fabs(f.get(n::kVarBank) - s.bank_deg));
+    };
+    f.fly(57);
+    EXPECT_LT(off_by(), 5) << "a minute after the failure";
+    f.fly(240);
+    EXPECT_GT(off_by(), 20) << "five minutes after";
+    EXPECT_LT(f.model.vacuum().attitude_rotor(), 0.4);
+}
+
+// From cold the gyros spin up after the start and the attitude indicator
+// erects within a few minutes.
+TEST(Vacuum, GyrosSpinUpAndErectAfterTheStart) {
+    Flight g(Situation::Ramp);
+    EXPECT_GT(std::fabs(g.get(n::kVarBank)), 5) << "a stopped gyro rests tilted";
+    g.set(n::kVarBatteryMaster, 1);
+    g.set(n::kVarMixtureLever, kLeverFull);
+    g.set(n::kVarThrottleLever, 0.1 * kLeverFull);
+    for (int i = 0; i < 3; ++i) {
+        g.set(n::kVarPrimer, 1);
+        g.fly(0.5);
+        g.set(n::kVarPrimer, 0);
+        g.fly(0.5);
+    }
+    g.set(n::kVarMagnetoSwitch, kKeyStart);
+    g.fly(10);
+    ASSERT_TRUE(g.model.engine().running());
+    g.fly(300);
+    EXPECT_GT(g.model.vacuum().attitude_rotor(), 0.95);
+    EXPECT_NEAR(g.get(n::kVarBank), 0, 0.5);
+    EXPECT_NEAR(g.get(n::kVarPitch), g.model.flight().pitch_deg(), 0.5);
+}
+
+// The gear runs down in seven seconds with the red light lit, then shows
+// exactly down and locked; it stays where it is without power, and the
+// switch on the legs keeps it down on the ground.
+TEST(LandingGear, TransitsWithItsLights) {
+    Flight f;
+    f.hold_altitude();
+    f.set(n::kVarGearLever, 1);
+    f.fly(3.5);
+    double halfway = f.get(n::kVarGearExtension);
+    EXPECT_GT(halfway, 0.4 * kLeverFull);
+    EXPECT_LT(halfway, 0.6 * kLeverFull);
+    f.fly(4);
+    EXPECT_EQ(f.get(n::kVarGearExtension), 16383.0) << "down and locked, exactly";
+
+    f.set(n::kVarGearLever, 0);
+    f.fly(2);
+    f.failures.insert(n::kFailElectrical);
+    double stopped = f.get(n::kVarGearExtension);
+    f.fly(10);
+    EXPECT_EQ(f.get(n::kVarGearExtension), stopped) << "no power, no movement";
+
+    Flight ground(Situation::Runway);
+    ground.set(n::kVarGearLever, 0);
+    ground.fly(10);
+    EXPECT_EQ(ground.get(n::kVarGearExtension), 16383.0) << "squat switch";
+}
+
+// The flaps run to the lever's detent, four degrees a second.
+TEST(Flaps, RunToTheDetent) {
+    Flight f;
+    f.trim_for(100, 60);
+    f.set(n::kVarFlapsLever, 10922);
+    f.fly(2);
+    EXPECT_GT(f.get(n::kVarFlapsExtension), 0);
+    EXPECT_LT(f.get(n::kVarFlapsExtension), 10922);
+    f.fly(6);
+    EXPECT_NEAR(f.get(n::kVarFlapsExtension), 10922, 1);
+}
+
+// In a turn the instruments agree: bank on the attitude indicator, rate on
+// the turn coordinator, the heading indicator turning at that rate, the
+// compass settling on the new heading, the height held.
+TEST(Instruments, AgreeInACoordinatedTurn) {
+    Flight f;
+    f.hold_altitude();
+    f.set(n::kVarHeadingBug, 180);
+    f.set(n::kVarApHeadingHold, 1);
+    f.fly(12);
+    double bank = f.get(n::kVarBank);
+    EXPECT_NEAR(bank, 20, 1) << "the autopilot's bank limit";
+    double heading = f.get(n::kVarGyroHeading);
+    f.fly(2);
+    double rate = (f.get(n::kVarGyroHeading) - heading) / 2;
+    double turn_coordinator_rate = f.get(n::kVarTurnRate) / 546 * 3;
+    EXPECT_NEAR(turn_coordinator_rate, rate, 0.15 * rate);
+    double expected = 32.174 * std::tan(bank * panel::sim::kRadiansPerDegree) / f.model.flight().airspeed_fps /
+                      panel::sim::kRadiansPerDegree;
+    EXPECT_NEAR(rate, expected, 0.1 * expected) << "coordinated: g tan(bank) / V";
+    EXPECT_NEAR(f.get(n::kVarTurnBall), 0, 10);
+    f.fly(60);
+    EXPECT_NEAR(f.get(n::kVarGyroHeading), 180, 1);
+    EXPECT_NEAR(f.get(n::kVarCompassHeading), 180, 2);
+    EXPECT_NEAR(f.get(n::kVarBank), 0, 1);
+    EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), 3000, 50);
+}
+
+// In a steady climb the vertical speed indicator shows the rate the
+// altimeter winds up at; the altimeter's knob moves its hands by about a
+// thousand feet an inch, not the vertical speed.
+TEST(Instruments, VerticalSpeedAgreesWithTheAltimeter) {
+    Flight f;
+    f.set(n::kVarThrottleLever, kLeverFull);
+    f.set(n::kVarPropellerLever, kLeverFull);
+    f.fly(60);
+    double before = f.get(n::kVarIndicatedAltitude);
+    f.fly(10);
+    double altimeter_rate = (f.get(n::kVarIndicatedAltitude) - before) * 6;
+    double vsi = f.get(n::kVarVerticalSpeed) * panel::sim::kFeetPerMinutePerVerticalSpeedUnit;
+    EXPECT_GT(vsi, 300);
+    EXPECT_NEAR(vsi, altimeter_rate, 0.05 * altimeter_rate);
+    before = f.get(n::kVarIndicatedAltitude);
+    f.set(n::kVarKollsmanSetting, f.get(n::kVarKollsmanSetting) + 0.10);
+    f.step();
+    EXPECT_NEAR(f.get(n::kVarIndicatedAltitude) - before, 100, 10);
+    EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * panel::sim::kFeetPerMinutePerVerticalSpeedUnit, vsi, 50);
+}
+
+// A blocked static system stops the altimeter and takes the vertical speed
+// to zero; an iced pitot reads less and less, unless the pitot heat is on.
+TEST(Instruments, StaticAndPitotFailures) {
+    Flight f;
+    f.set(n::kVarThrottleLever, kLeverFull);
+    f.fly(30);
+    f.failures.insert(n::kFailStaticSystem);
+    double frozen = f.get(n::kVarIndicatedAltitude);
+    f.fly(30);
+    EXPECT_EQ(f.get(n::kVarIndicatedAltitude), frozen);
+    EXPECT_NEAR(f.get(n::kVarVerticalSpeed), 0, 1);
+
+    for (bool heat : {false, true}) {
+        Flight g;
+        g.hold_altitude();
+        g.model.weather().cloud_base_ft = 2000;
+        g.model.weather().cloud_top_ft = 5000;
+        g.model.weather().temperature_deviation_c = -15;
+        g.set(n::kVarPitotHeat, heat ? 1 : 0);
+        g.fly(120);
+        EXPECT_EQ(g.airspeed_mph() < 50, !heat) << (heat ? "heated" : "iced");
+    }
+}
+
+// With no power the host fails the electrical and avionics systems; the
+// turn coordinator's flag shows and the autopilot lets go.
+TEST(Electrical, NoPowerNoAvionicsNoAutopilot) {
+    Flight f;
+    f.hold_altitude();
+    f.set(n::kVarAvionicsMaster, 0);
+    f.fly(1);
+    EXPECT_TRUE(f.model.electrical_power());
+    EXPECT_FALSE(f.model.avionics_power());
+    EXPECT_EQ(f.get(n::kVarApMaster), 0) << "the autopilot disengaged";
+    f.set(n::kVarBatteryMaster, 0);
+    f.set(n::kVarAlternatorMaster, 0);
+    f.fly(20);
+    EXPECT_FALSE(f.model.electrical_power());
+    EXPECT_EQ(f.get(n::kVarBusVoltage), 0);
+    EXPECT_EQ(f.get(n::kVarTurnCoordinatorFlag), 1);
+}
+
+// The clock keeps time; its buttons and a script set it.
+TEST(Clock, KeepsTimeAndTakesASetting) {
+    Flight f;
+    f.fly(60);
+    EXPECT_EQ(f.get(n::kVarClockHours), 10);
+    EXPECT_EQ(f.get(n::kVarClockMinutes), 16);
+    EXPECT_EQ(f.get(n::kVarClockSeconds), 30);
+    f.set(n::kVarClockHours, 23);
+    f.set(n::kVarClockMinutes, 59);
+    f.fly(31);
+    EXPECT_EQ(f.get(n::kVarClockHours), 0);
+    EXPECT_EQ(f.get(n::kVarClockMinutes), 0);
+    EXPECT_EQ(f.get(n::kVarClockSeconds), 1);
+}
+
+// The heading indicator drifts about 3 degrees in 15 minutes; its knob sets it.
+TEST(Instruments, HeadingIndicatorDriftsAndIsSet) {
+    Flight f;
+    f.hold_altitude();
+    f.fly(900);
+    double drift = f.get(n::kVarGyroHeading) - f.model.magnetic_heading_deg();
+    EXPECT_NEAR(drift, 3, 0.5);
+    f.set(n::kVarGyroHeading, f.model.magnetic_heading_deg());
+    f.fly(1);
+    EXPECT_NEAR(f.get(n::kVarGyroHeading), f.model.magnetic_heading_deg(), 0.01);
+}
+
+// A fresh model continues the cruise a fresh host's variables show.
+TEST(AircraftModel, FreshModelContinuesTheCatalogueCruise) {
+    panel::Variables vars;
+    const panel::Variables catalogue;
+    panel::sim::AircraftModel model;
+    for (int i = 0; i < 60 * kStepsPerSecond; ++i) model.step(vars, {});
+    struct Reading {
+        uint32_t token;
+        double tolerance;
+    } readings[] = {
+        {n::kVarIndicatedAirspeed, 1.5}, {n::kVarIndicatedAltitude, 30},  {n::kVarVerticalSpeed, 100 / 0.769},
+        {n::kVarEngineRpm, 1},           {n::kVarManifoldPressure, 0.3 * 70.726}, {n::kVarGyroHeading, 0.5},
+        {n::kVarCompassHeading, 0.5},    {n::kVarPitch, 1},                {n::kVarBank, 0.1},
+        {n::kVarSuction, 0.1},           {n::kVarBusVoltage, 0.05},        {n::kVarFuelFlow, 5},
+        {n::kVarOilPressure, 3 * 144},   {n::kVarOilTemperature, 10},      {n::kVarExhaustGasTemperature, 30},
+        {n::kVarOutsideAirTemperature, 3.0 / 256},
+    };
+    for (const Reading& r : readings) {
+        EXPECT_NEAR(vars.get(r.token), catalogue.get(r.token), r.tolerance) << panel::find_variable(r.token)->name;
+    }
+}
+
+// The same steps give the same flight, to the last bit.
+TEST(AircraftModel, IsDeterministic) {
+    auto fly = [] {
+        Flight f(Situation::Runway);
+        f.set(n::kVarThrottleLever, kLeverFull);
+        f.fly(90);
+        f.set(n::kVarApHeadingHold, 1);
+        f.set(n::kVarHeadingBug, 200);
+        f.hold_altitude();
+        f.fly(60);
+        return f.vars;
+    };
+    panel::Variables a = fly(), b = fly();
+    for (const panel::VariableInfo& info : panel::variable_catalogue()) {
+        EXPECT_EQ(a.get(info.token), b.get(info.token)) << info.name;
+    }
+}
+
+}  // namespace
