@@ -1,0 +1,150 @@
+// The autopilot flies the aircraft model: heading, altitude and vertical
+// speed, and a localiser and glideslope. The ILS here is the test's own,
+// worked out from the aircraft's position each step and handed to the model
+// as NAV 1 would, so that these tests do not depend on the navaid database.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flight_support.h"
+#include "framework/numbers/navigation.h"
+#include "framework/numbers/radios.h"
+#include "host/sim/angles.h"
+#include "host/sim/navigation.h"
+
+using namespace flight_support;
+
+namespace {
+
+constexpr double kFpmPerUnit = panel::sim::kFeetPerMinutePerVerticalSpeedUnit;
+
+// The autopilot's modes, each from the demo's cruise.
+TEST(Autopilot, FliesItsModes) {
+    struct Case {
+        const char* what;
+        double heading_bug, altitude_setting, vertical_speed_setting;
+        bool heading_mode, altitude_hold;
+        double seconds;
+        double heading, altitude, climb_fpm;  // what it should show then
+    } cases[] = {
+        {"holds the altitude it is set to", 90, 3000, 0, false, true, 120, 90, 3000, 0},
+        {"climbs at the vertical speed set to the new altitude", 90, 4000, 500, false, true, 180, 90, 4000, 0},
+        {"descends at 500 ft/min with no vertical speed set", 90, 2500, 0, false, true, 120, 90, 2500, 0},
+        {"holds a vertical speed without altitude hold", 90, 3000, -300, false, false, 60, 90, 2700, -300},
+        {"turns to the heading bug the shorter way", 330, 3000, 0, true, true, 90, 330, 3000, 0},
+    };
+    for (const Case& c : cases) {
+        Flight f;
+        f.set(n::kVarHeadingBug, c.heading_bug);
+        f.set(n::kVarApAltitude, c.altitude_setting);
+        f.set(n::kVarApVerticalSpeed, c.vertical_speed_setting);
+        f.set(n::kVarApHeadingHold, c.heading_mode);
+        f.set(n::kVarApAltitudeHold, c.altitude_hold);
+        f.set(n::kVarApMaster, 1);
+        f.fly(c.seconds);
+        EXPECT_NEAR(panel::sim::turn_between(c.heading, f.get(n::kVarGyroHeading)), 0, 2) << c.what;
+        EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), c.altitude, 40) << c.what;
+        EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * kFpmPerUnit, c.climb_fpm, 60) << c.what;
+        EXPECT_NEAR(f.get(n::kVarBank), 0, 2) << c.what << ": wings level again";
+    }
+}
+
+// A test ILS on the demo runway: a localiser 2.5 degrees either side of the
+// centreline (full scale) from an antenna 8000 ft beyond the threshold, a
+// 3 degree glideslope 0.7 degrees either side from 1000 ft beyond it.
+struct TestIls {
+    panel::sim::NavPosition runway = panel::sim::demo_runway_start();
+
+    // The aircraft's distance before the threshold and its offset right of
+    // the centreline, feet, on a flat earth about the threshold.
+    void place(const panel::sim::FlightState& s, double& before, double& right) const {
+        double north = (s.latitude_deg - runway.latitude_deg) * panel::sim::kRadiansPerDegree * panel::sim::kEarthRadiusFeet;
+        double east = (s.longitude_deg - runway.longitude_deg) * panel::sim::kRadiansPerDegree * panel::sim::kEarthRadiusFeet *
+                      std::cos(runway.latitude_deg * panel::sim::kRadiansPerDegree);
+        double course = runway.true_heading_deg * panel::sim::kRadiansPerDegree;
+        double along = north * std::cos(course) + east * std::sin(course);
+        before = -along;
+        right = east * std::cos(course) - north * std::sin(course);
+    }
+    // Sets NAV 1's needles as its receiver would.
+    void receive(Flight& f) const {
+        double before, right;
+        place(f.model.flight(), before, right);
+        double off_course = std::atan2(right, before + 8000) / panel::sim::kRadiansPerDegree;
+        double height = f.model.flight().altitude_ft - runway.altitude_ft;
+        double path = std::atan2(height, before + 1000) / panel::sim::kRadiansPerDegree;
+        f.set(n::kVarNav1CourseDeviation, std::clamp(-off_course / 2.5, -1.0, 1.0));
+        f.set(n::kVarNav1GlideslopeDeviation, std::clamp((path - 3.0) / 0.7, -1.0, 1.0));
+        f.set(n::kVarNav1ToFrom, 1);
+        f.set(n::kVarNav1GlideslopeFlag, 0);
+    }
+};
+
+// From twelve miles out, a mile and a half left of the centreline, heading
+// 30 degrees to it at 2000 ft: NAV 1 on the localiser, approach mode and
+// altitude hold; the pilot drops the gear at the glideslope and holds 100
+// mph with the power. The autopilot intercepts the localiser, captures the
+// glideslope from below and flies both down to 200 ft.
+TEST(Autopilot, FliesAnIlsApproach) {
+    Flight f(Situation::Approach);
+    TestIls ils;
+    double magnetic_course = panel::sim::compass(ils.runway.true_heading_deg - panel::sim::magnetic_variation_deg());
+    panel::sim::FlightState& s = f.model.flight();
+    // A mile and a half left of the centreline, heading 30 degrees in.
+    double left = ils.runway.true_heading_deg - 90;
+    s.latitude_deg += 1.5 * panel::sim::kFeetPerNauticalMile * std::cos(left * panel::sim::kRadiansPerDegree) /
+                      panel::sim::kEarthRadiusFeet / panel::sim::kRadiansPerDegree;
+    s.longitude_deg += 1.5 * panel::sim::kFeetPerNauticalMile * std::sin(left * panel::sim::kRadiansPerDegree) /
+                       (panel::sim::kEarthRadiusFeet * std::cos(s.latitude_deg * panel::sim::kRadiansPerDegree)) /
+                       panel::sim::kRadiansPerDegree;
+    s.heading_deg = panel::sim::compass(ils.runway.true_heading_deg + 30);
+    f.set(n::kVarNav1Frequency, 0x0990);  // 109.90, a localiser
+    f.set(n::kVarNav1Obs, magnetic_course);
+    ils.receive(f);
+    f.hold_altitude();
+    f.set(n::kVarApApproach, 1);
+
+    bool glideslope_captured = false;
+    double worst_localiser_after_capture = 0, worst_glideslope_after_capture = 0;
+    bool localiser_captured = false;
+    double last_airspeed = f.airspeed_mph();
+    for (int second = 0; second < 900; ++second) {
+        for (int i = 0; i < kStepsPerSecond; ++i) {
+            ils.receive(f);
+            f.step();
+        }
+        double before, right;
+        ils.place(s, before, right);
+        double height = s.altitude_ft - ils.runway.altitude_ft;
+        double localiser = f.get(n::kVarNav1CourseDeviation), glideslope = f.get(n::kVarNav1GlideslopeDeviation);
+        if (!glideslope_captured && f.model.autopilot().glideslope_captured()) {
+            glideslope_captured = true;
+            f.set(n::kVarGearLever, 1);
+            f.set(n::kVarFlapsLever, 5461);
+            EXPECT_EQ(f.get(n::kVarApAltitudeHold), 0) << "capturing the glideslope ends altitude hold";
+        }
+        // The pilot holds 100 mph with the throttle, gently.
+        double off = f.airspeed_mph() - 100;
+        double trend = f.airspeed_mph() - last_airspeed;
+        last_airspeed = f.airspeed_mph();
+        f.set(n::kVarThrottleLever, std::clamp(f.get(n::kVarThrottleLever) - off * 10 - trend * 150, 0.0, kLeverFull));
+        if (std::fabs(localiser) < 0.05) localiser_captured = true;
+        if (localiser_captured && before < 5 * panel::sim::kFeetPerNauticalMile)
+            worst_localiser_after_capture = std::max(worst_localiser_after_capture, std::fabs(localiser));
+        if (glideslope_captured && before < 5 * panel::sim::kFeetPerNauticalMile)
+            worst_glideslope_after_capture = std::max(worst_glideslope_after_capture, std::fabs(glideslope));
+        if (height < 200) break;
+    }
+    EXPECT_TRUE(localiser_captured);
+    EXPECT_TRUE(glideslope_captured);
+    EXPECT_LT(worst_localiser_after_capture, 0.25) << "inside five miles";
+    EXPECT_LT(worst_glideslope_after_capture, 0.3) << "inside five miles";
+    double before, right;
+    ils.place(s, before, right);
+    EXPECT_LT(s.altitude_ft - ils.runway.altitude_ft, 210) << "reached decision height";
+    EXPECT_NEAR(before, 200 / std::tan(3 * panel::sim::kRadiansPerDegree) - 1000, 600) << "on the glideslope";
+    EXPECT_NEAR(right, 0, 60) << "on the centreline";
+    EXPECT_NEAR(f.airspeed_mph(), 100, 8);
+}
+
+}  // namespace
