@@ -38,7 +38,8 @@ public:
     // The main bus carries enough voltage for the equipment to work.
     bool powered() const { return bus_volts_ >= kMinimumWorkingVolts; }
     bool avionics_powered() const { return avionics_powered_; }
-    // The LOW VOLTAGE lamp: the bus below what the alternator should hold.
+    // The LOW VOLTAGE lamp: the bus below what the alternator should hold,
+    // lit whenever the battery alone carries it.
     bool low_voltage() const { return bus_volts_ < kLowVoltageVolts; }
 
     // Battery state of charge, 0 (flat) to 1 (full).
@@ -50,7 +51,7 @@ public:
     void set_regulator_volts(double volts);
 
     static constexpr double kMinimumWorkingVolts = 18.0;
-    static constexpr double kLowVoltageVolts = 25.0;
+    static constexpr double kLowVoltageVolts = 25.5;
 
 private:
     double charge_ = 1.0;
