@@ -55,6 +55,8 @@ struct DemoArea {
     Airport airport;
 
     DemoArea();
+    DemoArea(const DemoArea&) = delete;
+    DemoArea& operator=(const DemoArea&) = delete;
 };
 
 DemoArea::DemoArea() {
@@ -82,7 +84,7 @@ DemoArea::DemoArea() {
         {NavaidKind::Vor, "CDM", "CALDMOOR", {47.2580, -101.6640}, e, 11340, 40, true, 0, 0, 0, MarkerLamp::None},
         {NavaidKind::Vor, "BRT", "BRENTON", {47.6100, -101.1200}, 2110, 11620, 130, false, 0, 0, 0, MarkerLamp::None},
         {NavaidKind::Vor, "HRW", "HARROW", {46.8700, -102.2000}, 2290, 11270, 40, true, 0, 0, 0, MarkerLamp::None},
-        {NavaidKind::Ndb, "PE", "PELLING", outer, e, 3500, 25, false, kRunway27TrueDeg, 0, 0, MarkerLamp::None},
+        {NavaidKind::Ndb, "PE", "PELLING", outer, e, 3500, 25, false, 0, 0, 0, MarkerLamp::None},
         {NavaidKind::Localizer, "ICDM", "CALDMOOR ILS 27", localizer, e, kIls, 18, false, localizer_course,
          localizer_half_width, 0, MarkerLamp::None},
         {NavaidKind::Glideslope, "ICDM", "CALDMOOR GLIDESLOPE 27", glideslope, e, kIls, 10, false,
