@@ -262,8 +262,8 @@ TEST(Vor, ReceptionByRangeAndLineOfSight) {
     }
 }
 
-// A station off course gives no centred needle when not heard: the needle
-// centres and the flag shows.
+// A station out of range: the flag shows, the needles centre, the DME has
+// no distance.
 TEST(Vor, NoSignalCentresTheNeedles) {
     Variables vars = receive(on_radial(vor("CDM"), 100, 60, 8000), both_on(kCdm, 90));
     EXPECT_EQ(vars.get_integer(kVarNav1ToFrom), kFlag);
