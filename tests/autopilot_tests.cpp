@@ -9,7 +9,8 @@
 #include "flight_support.h"
 #include "framework/numbers/navigation.h"
 #include "framework/numbers/radios.h"
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/navigation.h"
 
 using namespace flight_support;
@@ -42,7 +43,7 @@ TEST(Autopilot, FliesItsModes) {
         f.set(n::kVarApAltitudeHold, c.altitude_hold);
         f.set(n::kVarApMaster, 1);
         f.fly(c.seconds);
-        EXPECT_NEAR(panel::sim::turn_between(c.heading, f.get(n::kVarGyroHeading)), 0, 2) << c.what;
+        EXPECT_NEAR(panel::sim::wrap_180(f.get(n::kVarGyroHeading) - c.heading), 0, 2) << c.what;
         EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), c.altitude, 40) << c.what;
         EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * kFpmPerUnit, c.climb_fpm, 60) << c.what;
         EXPECT_NEAR(f.get(n::kVarBank), 0, 2) << c.what << ": wings level again";
@@ -58,13 +59,12 @@ struct TestIls {
     // The aircraft's distance before the threshold and its offset right of
     // the centreline, feet, on a flat earth about the threshold.
     void place(const panel::sim::FlightState& s, double& before, double& right) const {
-        double north = (s.latitude_deg - runway.latitude_deg) * panel::sim::kRadiansPerDegree * panel::sim::kEarthRadiusFeet;
-        double east = (s.longitude_deg - runway.longitude_deg) * panel::sim::kRadiansPerDegree * panel::sim::kEarthRadiusFeet *
-                      std::cos(runway.latitude_deg * panel::sim::kRadiansPerDegree);
-        double course = runway.true_heading_deg * panel::sim::kRadiansPerDegree;
-        double along = north * std::cos(course) + east * std::sin(course);
-        before = -along;
-        right = east * std::cos(course) - north * std::sin(course);
+        panel::sim::GeoPath path = panel::sim::geodesic_between({runway.latitude_deg, runway.longitude_deg},
+                                                                {s.latitude_deg, s.longitude_deg});
+        double feet = path.distance_nm * panel::sim::kFeetPerNauticalMile;
+        double off = (path.initial_bearing_deg - runway.true_heading_deg) * panel::sim::kRadiansPerDegree;
+        before = -feet * std::cos(off);
+        right = feet * std::sin(off);
     }
     // Sets NAV 1's needles as its receiver would.
     void receive(Flight& f) const {
@@ -88,16 +88,14 @@ struct TestIls {
 TEST(Autopilot, FliesAnIlsApproach) {
     Flight f(Situation::Approach);
     TestIls ils;
-    double magnetic_course = panel::sim::compass(ils.runway.true_heading_deg - panel::sim::magnetic_variation_deg());
+    double magnetic_course = panel::sim::wrap_360(ils.runway.true_heading_deg - panel::sim::magnetic_variation_deg());
     panel::sim::FlightState& s = f.model.flight();
     // A mile and a half left of the centreline, heading 30 degrees in.
-    double left = ils.runway.true_heading_deg - 90;
-    s.latitude_deg += 1.5 * panel::sim::kFeetPerNauticalMile * std::cos(left * panel::sim::kRadiansPerDegree) /
-                      panel::sim::kEarthRadiusFeet / panel::sim::kRadiansPerDegree;
-    s.longitude_deg += 1.5 * panel::sim::kFeetPerNauticalMile * std::sin(left * panel::sim::kRadiansPerDegree) /
-                       (panel::sim::kEarthRadiusFeet * std::cos(s.latitude_deg * panel::sim::kRadiansPerDegree)) /
-                       panel::sim::kRadiansPerDegree;
-    s.heading_deg = panel::sim::compass(ils.runway.true_heading_deg + 30);
+    panel::sim::GeoPoint left = panel::sim::geodesic_destination({s.latitude_deg, s.longitude_deg},
+                                                                 ils.runway.true_heading_deg - 90, 1.5);
+    s.latitude_deg = left.latitude_deg;
+    s.longitude_deg = left.longitude_deg;
+    s.heading_deg = panel::sim::wrap_360(ils.runway.true_heading_deg + 30);
     f.set(n::kVarNav1Frequency, 0x0990);  // 109.90, a localiser
     f.set(n::kVarNav1Obs, magnetic_course);
     ils.receive(f);

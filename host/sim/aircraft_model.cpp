@@ -13,7 +13,7 @@
 #include "framework/numbers/fuel.h"
 #include "host/sim/aerodynamics.h"
 #include "host/sim/airframe.h"
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/navigation.h"
 #include "host/sim/propeller.h"
 #include "host/sim/units.h"
@@ -65,7 +65,7 @@ double AircraftModel::calibrated_airspeed_mph() const {
     return flight_.airspeed_fps * std::sqrt(air.density_ratio) / kFeetPerSecondPerMph;
 }
 
-double AircraftModel::magnetic_heading_deg() const { return compass(flight_.heading_deg - magnetic_variation_deg()); }
+double AircraftModel::magnetic_heading_deg() const { return wrap_360(flight_.heading_deg - magnetic_variation_deg()); }
 
 void AircraftModel::hear_event(uint32_t id) {
     int direction = id == n::kEventBusVoltageInc ? 1 : id == n::kEventBusVoltageDec ? -1 : 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/units.h"
 
 namespace panel::sim {
@@ -76,7 +76,7 @@ double Autopilot::roll_command(const AutopilotInputs& in, double dt) {
             return 0.0;  // wings level
         }
     }
-    return std::clamp(kBankPerHeadingDeg * turn_between(in.heading_deg, heading_wanted), -kMostBankDeg, kMostBankDeg);
+    return std::clamp(kBankPerHeadingDeg * wrap_180(heading_wanted - in.heading_deg), -kMostBankDeg, kMostBankDeg);
 }
 
 double Autopilot::climb_command(const AutopilotInputs& in, AutopilotCommand& out, double dt) {

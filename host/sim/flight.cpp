@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/sim/airframe.h"
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/units.h"
 
 namespace panel::sim {
@@ -28,15 +28,22 @@ double approach(double value, double target, double seconds, double dt) {
     return value + (target - value) * std::min(1.0, dt / seconds);
 }
 
-// Moves the position over the ground.
+// The WGS84 ellipsoid, as the navigation radios measure it: equatorial
+// radius in feet and the square of its eccentricity.
+constexpr double kEquatorialRadiusFt = 6378137.0 * kFeetPerMetre;
+constexpr double kEccentricitySquared = 6.69437999014e-3;
+
+// Moves the position over the ground along the heading, by the ellipsoid's
+// radii of curvature where the aircraft is.
 void travel(FlightState& s, double distance_ft) {
-    double north = distance_ft * std::cos(radians(s.heading_deg));
-    double east = distance_ft * std::sin(radians(s.heading_deg));
-    s.latitude_deg += north / kEarthRadiusFeet / kRadiansPerDegree;
+    double latitude = radians(s.latitude_deg);
+    double w = 1.0 - kEccentricitySquared * std::sin(latitude) * std::sin(latitude);
+    double north_radius = kEquatorialRadiusFt * (1.0 - kEccentricitySquared) / (w * std::sqrt(w));
+    double east_radius = kEquatorialRadiusFt / std::sqrt(w) * std::cos(latitude);
+    s.latitude_deg += distance_ft * std::cos(radians(s.heading_deg)) / north_radius / kRadiansPerDegree;
     s.latitude_deg = std::clamp(s.latitude_deg, -89.9, 89.9);
-    s.longitude_deg += east / (kEarthRadiusFeet * std::cos(radians(s.latitude_deg))) / kRadiansPerDegree;
-    if (s.longitude_deg > 180) s.longitude_deg -= 360;
-    if (s.longitude_deg < -180) s.longitude_deg += 360;
+    s.longitude_deg = wrap_180(s.longitude_deg + distance_ft * std::sin(radians(s.heading_deg)) /
+                                                     std::max(east_radius, 1.0) / kRadiansPerDegree);
 }
 
 void step_on_ground(FlightState& s, const FlightInputs& in, const Air& air, double dt) {
@@ -105,7 +112,7 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
     s.path_rate_dps = gamma_rate / kRadiansPerDegree;
     s.path_deg = std::clamp(s.path_deg + s.path_rate_dps * dt, -89.0, 89.0);
     s.turn_rate_dps = heading_rate / kRadiansPerDegree;
-    s.heading_deg = compass(s.heading_deg + s.turn_rate_dps * dt);
+    s.heading_deg = wrap_360(s.heading_deg + s.turn_rate_dps * dt);
     double climb = s.airspeed_fps * std::sin(radians(s.path_deg));
     s.altitude_ft += climb * dt;
     travel(s, s.airspeed_fps * std::cos(radians(s.path_deg)) * dt);

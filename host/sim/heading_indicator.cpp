@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 
 namespace panel::sim {
 namespace {
@@ -14,15 +14,15 @@ constexpr double kFullSpeed = 0.85, kSlowDriftDegPerSecond = 2.0;
 
 }  // namespace
 
-void HeadingIndicator::set_card(double degrees) { card_ = compass(degrees); }
+void HeadingIndicator::set_card(double degrees) { card_ = wrap_360(degrees); }
 
 void HeadingIndicator::set_aligned(double magnetic_heading_deg) {
-    card_ = compass(magnetic_heading_deg);
+    card_ = wrap_360(magnetic_heading_deg);
     last_heading_ = magnetic_heading_deg;
 }
 
 void HeadingIndicator::step(double rotor, double magnetic_heading_deg, double dt) {
-    double turned = turn_between(last_heading_, magnetic_heading_deg);
+    double turned = wrap_180(magnetic_heading_deg - last_heading_);
     last_heading_ = magnetic_heading_deg;
     double follows = std::clamp((rotor - kFollowsFrom) / (kFollowsFully - kFollowsFrom), 0.0, 1.0);
     double drift = 0.0;
@@ -30,7 +30,7 @@ void HeadingIndicator::step(double rotor, double magnetic_heading_deg, double dt
         double slowing = std::max(0.0, kFullSpeed - rotor) / kFullSpeed;
         drift = (kDriftDegPerMinute / 60.0 + kSlowDriftDegPerSecond * slowing * slowing) * std::min(1.0, rotor / kFollowsFrom);
     }
-    card_ = compass(card_ + turned * follows + drift * dt);
+    card_ = wrap_360(card_ + turned * follows + drift * dt);
 }
 
 }  // namespace panel::sim

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/units.h"
 
 namespace panel::sim {
@@ -18,19 +18,19 @@ constexpr double kAccelerationError = 1.7;
 }  // namespace
 
 void MagneticCompass::set_settled(double magnetic_heading_deg) {
-    card_ = compass(magnetic_heading_deg);
+    card_ = wrap_360(magnetic_heading_deg);
     swing_ = 0.0;
 }
 
-double MagneticCompass::reading_deg() const { return compass(card_); }
+double MagneticCompass::reading_deg() const { return wrap_360(card_); }
 
 void MagneticCompass::step(double magnetic_heading_deg, double bank_deg, double acceleration_fps2, double dt) {
     double heading = magnetic_heading_deg * kRadiansPerDegree;
     double error = -kTurningError * bank_deg * std::cos(heading) - kAccelerationError * acceleration_fps2 * std::sin(heading);
-    double pull = turn_between(card_, magnetic_heading_deg + error);
+    double pull = wrap_180(magnetic_heading_deg + error - card_);
     double swing_accel = kSwingRate * kSwingRate * pull - 2.0 * kDamping * kSwingRate * swing_;
     swing_ += swing_accel * dt;
-    card_ = compass(card_ + swing_ * dt);
+    card_ = wrap_360(card_ + swing_ * dt);
 }
 
 }  // namespace panel::sim

@@ -13,7 +13,7 @@
 #include "host/sim/aerodynamics.h"
 #include "host/sim/aircraft_model.h"
 #include "host/sim/airframe.h"
-#include "host/sim/angles.h"
+#include "host/sim/geodesy.h"
 #include "host/sim/navigation.h"
 #include "host/sim/units.h"
 
@@ -74,18 +74,6 @@ constexpr double kApproachHeightFt = 2000.0, kApproachStartNm = 12.0, kApproachM
 constexpr double kIdleRpm = 700.0, kWarmHeadF = 250.0, kWarmOilF = 150.0;
 constexpr double kSettleSeconds = 900.0;
 
-// A position moved over the earth's surface.
-void move(double& latitude_deg, double& longitude_deg, double bearing_deg, double distance_nm) {
-    double d = distance_nm * kFeetPerNauticalMile / kEarthRadiusFeet;
-    double b = bearing_deg * kRadiansPerDegree;
-    double lat = latitude_deg * kRadiansPerDegree;
-    double lon = longitude_deg * kRadiansPerDegree;
-    double lat2 = std::asin(std::sin(lat) * std::cos(d) + std::cos(lat) * std::sin(d) * std::cos(b));
-    double lon2 = lon + std::atan2(std::sin(b) * std::sin(d) * std::cos(lat), std::cos(d) - std::sin(lat) * std::sin(lat2));
-    latitude_deg = lat2 / kRadiansPerDegree;
-    longitude_deg = lon2 / kRadiansPerDegree;
-}
-
 template <size_t N>
 void apply(const Setting (&settings)[N], Variables& vars) {
     for (const Setting& s : settings) vars.set(s.token, s.value);
@@ -131,18 +119,23 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     flight_ = FlightState{};
     flight_.latitude_deg = runway.latitude_deg;
     flight_.longitude_deg = runway.longitude_deg;
-    flight_.heading_deg = compass(runway.true_heading_deg);
+    flight_.heading_deg = wrap_360(runway.true_heading_deg);
+    auto move = [&](double bearing_deg, double distance_nm) {
+        GeoPoint to = geodesic_destination({flight_.latitude_deg, flight_.longitude_deg}, bearing_deg, distance_nm);
+        flight_.latitude_deg = to.latitude_deg;
+        flight_.longitude_deg = to.longitude_deg;
+    };
     bool on_ground = situation == Situation::Ramp || situation == Situation::Runway;
     if (on_ground) {
         flight_.altitude_ft = ground_elevation_ft_;
         flight_.on_ground = true;
     } else if (situation == Situation::Cruise) {
         // West of the airport, flying east by the compass at the trimmed speed.
-        move(flight_.latitude_deg, flight_.longitude_deg, 270.0, kCruiseStartNm);
+        move(270.0, kCruiseStartNm);
         flight_.altitude_ft = kCruiseAltitudeFt;
-        flight_.heading_deg = compass(90.0 + magnetic_variation_deg());
+        flight_.heading_deg = wrap_360(90.0 + magnetic_variation_deg());
     } else {
-        move(flight_.latitude_deg, flight_.longitude_deg, runway.true_heading_deg + 180.0, kApproachStartNm);
+        move(runway.true_heading_deg + 180.0, kApproachStartNm);
         flight_.altitude_ft = ground_elevation_ft_ + kApproachHeightFt;
     }
     Air air = air_at(flight_.altitude_ft, weather_);

@@ -5,6 +5,8 @@
 // model writes them.
 #pragma once
 
+#include "host/sim/geodesy.h"
+
 namespace panel::sim {
 
 // One model step: the interactive host's update rate, 18 cycles a second.
@@ -17,10 +19,7 @@ constexpr double kGravity = 32.174;  // ft/s^2
 
 constexpr double kFeetPerSecondPerKnot = 1.687810;
 constexpr double kFeetPerSecondPerMph = 1.466667;
-constexpr double kFeetPerNauticalMile = 6076.115;
-constexpr double kFeetPerMetre = 3.280840;
-// Mean earth radius, for moving the aircraft over the ground.
-constexpr double kEarthRadiusFeet = 6371008.8 * kFeetPerMetre;
+constexpr double kFeetPerMetre = 1.0 / kMetresPerFoot;
 
 constexpr double kFootPoundsPerSecondPerHorsepower = 550.0;
 // Pounds per square foot in one inch of mercury, and in one pound per square inch.
