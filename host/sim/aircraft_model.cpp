@@ -68,6 +68,11 @@ double AircraftModel::calibrated_airspeed_mph() const {
 double AircraftModel::magnetic_heading_deg() const { return wrap_360(flight_.heading_deg - magnetic_variation_deg()); }
 
 void AircraftModel::hear_event(uint32_t id) {
+    if (id == n::kEventPrimer) {
+        primer_out_ = !primer_out_;
+        if (!primer_out_) ++primer_strokes_;
+        return;
+    }
     int direction = id == n::kEventBusVoltageInc ? 1 : id == n::kEventBusVoltageDec ? -1 : 0;
     if (direction == 0) return;
     electrical_.set_regulator_volts(systems::step_on_raster(electrical_.regulator_volts(), kRegulatorStepsPerVolt,
@@ -114,9 +119,12 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     // Fuel and engine.
     fuel_.step({c.fuel_selector, c.fuel_pump && powered, engine_.rpm(), engine_.fuel_flow_pph()}, dt);
     EngineInputs e = engine_inputs(c, air);
-    e.primer_stroke = last_primer_ > 0 && c.primer <= 0;
+    // A plunger pushed in by a script rather than by its event is a stroke too.
+    if (primer_out_ && c.primer <= 0) ++primer_strokes_;
+    primer_out_ = c.primer > 0;
+    e.primer_strokes = primer_strokes_;
+    primer_strokes_ = 0;
     e.failed = failed(failures, n::kFailEngine);
-    last_primer_ = c.primer;
     engine_.step(e, dt);
     // The pilot lets the key spring back to BOTH once the engine runs.
     if (c.magnetos == kKeyStart && engine_.running()) vars.set(n::kVarMagnetoSwitch, kKeyBoth);

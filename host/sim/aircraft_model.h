@@ -47,7 +47,7 @@ enum class Situation {
     Ramp,      // cold and dark, on the ground at the demo airport
     Runway,    // lined up for take-off, engine warm and idling, everything on
     Cruise,    // the demo's cruise, as a fresh host's variables show it
-    Approach,  // twelve miles out on the demo runway's centreline, 2000 ft above it
+    Approach,  // twelve miles out on the demo runway's centreline, about 2000 ft above it
 };
 std::optional<Situation> situation_named(const std::string& name);
 // The names, for messages: "ramp, runway, cruise, approach".
@@ -68,7 +68,8 @@ public:
     void place(Situation situation, Variables& vars);
 
     // Key events the panel sends that act on the model beyond their effect on
-    // the variables: the voltage regulator's buttons.
+    // the variables: the voltage regulator's buttons, and the primer's
+    // strokes (several may come between two steps).
     void hear_event(uint32_t id);
 
     // Whether the main and avionics buses carry power (the host fails the
@@ -101,6 +102,9 @@ public:
     FuelSystem& fuel() { return fuel_; }
 
     double ground_elevation_ft() const { return ground_elevation_ft_; }
+    // The height the approach situation starts at, feet above sea level:
+    // 2000 ft above the runway, in whole hundreds.
+    static double approach_altitude_ft();
     void set_ground_elevation_ft(double feet) { ground_elevation_ft_ = feet; }
     double magnetic_heading_deg() const;
 
@@ -136,7 +140,10 @@ private:
 
     double ground_elevation_ft_ = 0.0;
     double seconds_ = 0.0;
-    double last_primer_ = 0.0;
+    // The primer plunger as the model last knew it (out), and the strokes
+    // pushed in since the last step.
+    bool primer_out_ = false;
+    int primer_strokes_ = 0;
     // The instruments that the pilot or a script may set, as last written.
     struct Written {
         uint32_t token;

@@ -165,7 +165,7 @@ void Engine::step(const EngineInputs& in, double dt) {
     equivalence_ = metered * std::clamp(in.fuel_delivery, 0.0, 1.0);
 
     // The primer's strokes wait in the intake; cranking draws them in.
-    if (in.primer_stroke) prime_ += kPrimeStroke;
+    prime_ += std::max(in.primer_strokes, 0) * kPrimeStroke;
     double vaporised =
         kColdVaporised + (1.0 - kColdVaporised) * std::clamp((cht_f_ - kColdCylinderF) / (kWarmCylinderF - kColdCylinderF), 0.0, 1.0);
     double starting_charge = equivalence_ * vaporised + prime_;

@@ -37,8 +37,8 @@ struct EngineInputs {
     double bus_volts = 0.0;
     // Fuel delivered to the injectors, 0 to 1 (fuel_system.h).
     double fuel_delivery = 0.0;
-    // The primer plunger was pushed in since the last step: one stroke.
-    bool primer_stroke = false;
+    // Strokes of the primer plunger (pushed in) since the last step.
+    int primer_strokes = 0;
     double cowl_flaps = 0.0;  // 0 closed to 1 open
     // The air around the aircraft.
     double ambient_pressure_inhg = 29.92;

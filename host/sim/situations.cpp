@@ -37,7 +37,7 @@ constexpr uint32_t kControls[] = {
     n::kVarPrimer,        n::kVarCowlFlaps,        n::kVarFlapsLever,     n::kVarGearLever,
     n::kVarElevatorTrim,  n::kVarRudderTrim,       n::kVarKollsmanSetting, n::kVarApMaster,
     n::kVarApHeadingHold, n::kVarApNavHold,        n::kVarApApproach,     n::kVarApBackCourse,
-    n::kVarApAltitudeHold, n::kVarApVerticalSpeed,
+    n::kVarApAltitudeHold, n::kVarApAltitude,      n::kVarApVerticalSpeed,
 };
 
 constexpr double kFull = kLeverFull;
@@ -60,7 +60,9 @@ constexpr Setting kRunway[] = {
     {n::kVarElevatorTrim, 0.3},
 };
 
-// On the approach: slowed to 120 mph, trimmed for it, fuel pump on.
+// On the approach: slowed to 120 mph, trimmed for it, fuel pump on, the
+// autopilot's altitude set to the approach's (the aircraft's height above
+// the runway, in whole hundreds of feet above sea level).
 constexpr Setting kApproach[] = {
     {n::kVarThrottleLever, 8000}, {n::kVarMixtureLever, kFull}, {n::kVarElevatorTrim, 0.16},
     {n::kVarFuelPump, 1},         {n::kVarLandingLights, 1},
@@ -91,12 +93,19 @@ std::optional<Situation> situation_named(const std::string& name) {
 
 const char* situation_names() { return "ramp, runway, cruise, approach"; }
 
+double AircraftModel::approach_altitude_ft() {
+    return std::round((demo_runway_start().altitude_ft + kApproachHeightFt) / 100.0) * 100.0;
+}
+
 void AircraftModel::place(Situation situation, Variables& vars) {
     for (uint32_t token : kControls) vars.set(token, find_variable(token)->initial);
     switch (situation) {
         case Situation::Ramp: apply(kRamp, vars); break;
         case Situation::Runway: apply(kRunway, vars); break;
-        case Situation::Approach: apply(kApproach, vars); break;
+        case Situation::Approach:
+            apply(kApproach, vars);
+            vars.set(n::kVarApAltitude, approach_altitude_ft());
+            break;
         case Situation::Cruise: break;
     }
     place_state(situation, CockpitControls::read(vars));
@@ -112,7 +121,8 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     electrical_.set_regulator_volts(28.0);
     fuel_.set_left_gal(30.0);
     fuel_.set_right_gal(30.0);
-    last_primer_ = controls.primer;
+    primer_out_ = controls.primer > 0;
+    primer_strokes_ = 0;
     flaps_.set_extension(0.0);
     gear_.set_position(controls.gear_down ? 1.0 : 0.0);
 
@@ -136,7 +146,7 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
         flight_.heading_deg = wrap_360(90.0 + magnetic_variation_deg());
     } else {
         move(runway.true_heading_deg + 180.0, kApproachStartNm);
-        flight_.altitude_ft = ground_elevation_ft_ + kApproachHeightFt;
+        flight_.altitude_ft = approach_altitude_ft();
     }
     Air air = air_at(flight_.altitude_ft, weather_);
     if (!on_ground) {
