@@ -20,8 +20,7 @@ FailureAction active_failure(const FAILURE_RECORD* list, const std::set<uint32_t
 // Refreshes a variable record from the host, unless it names no variable.
 double refresh(MODULE_VAR& var, const Variables& vars) {
     if (var.token == 0) return 0.0;
-    vars.fill(var);
-    return var_number(var);
+    return vars.fill(var);
 }
 
 }  // namespace
@@ -46,6 +45,15 @@ void GaugeState::flatten(ELEMENT_HEADER* element, size_t depth) {
         auto* text = reinterpret_cast<ELEMENT_STRING*>(element);
         state.buffer = std::make_unique<char[]>(text->max_length + 1);
         text->text = state.buffer.get();
+    }
+    // Which of the element's bitmaps the module holds: its own, an icon's
+    // states, a moving image's window. Records never change their ids.
+    uint32_t states = 1;
+    if (element->kind == kElementIcon) states = reinterpret_cast<ELEMENT_ICON*>(element)->icon_count;
+    if (element->kind == kElementMovingImage || element->kind == kElementSprite) states = 2;
+    int32_t held = static_cast<int32_t>(std::min<uint32_t>(states, ElementState::kHeldBitmaps));
+    for (int32_t k = 0; k < held; ++k) {
+        state.held[k] = element->bitmap >= 0 ? resources_.bitmap(static_cast<uint32_t>(element->bitmap + k)) : nullptr;
     }
     elements_.push_back(std::move(state));
     if (element->children == nullptr) return;
@@ -167,15 +175,14 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
             auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
             // A negative value shows no icon, also one above -1 (whose whole part is -0).
             double k = std::trunc(state.value);
-            bool shown = state.value >= 0 && k < icon->icon_count &&
-                         resources_.bitmap(static_cast<uint32_t>(e->bitmap + static_cast<int32_t>(k)));
+            bool shown = state.value >= 0 && k < icon->icon_count && state.held_bitmap(static_cast<int32_t>(k));
             p.bitmap = shown ? e->bitmap + static_cast<int32_t>(k) : -1;
             break;
         }
         case kElementMovingImage: {
             auto* moving = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);
-            const Bitmap* strip = resources_.bitmap(static_cast<uint32_t>(e->bitmap));
-            const Bitmap* window = resources_.bitmap(static_cast<uint32_t>(e->bitmap + 1));
+            const Bitmap* strip = state.held_bitmap(0);
+            const Bitmap* window = state.held_bitmap(1);
             auto travel = [](const MOVING_AXIS& axis, double value, int32_t strip_length, int32_t window_length) {
                 if (axis.minimum == 0 && axis.maximum == 0) return 0.0;
                 if (axis.maximum <= axis.minimum) return 0.0;
@@ -209,7 +216,7 @@ bool GaugeState::own_picture_drawn(const ElementState& state) const {
     // is the text, and `expect text` tells that.
     if (e->kind == kElementString) return true;
     const Placement& p = state.placement;
-    if (p.bitmap < 0 || resources_.bitmap(static_cast<uint32_t>(p.bitmap)) == nullptr) return false;
+    if (p.bitmap < 0 || state.held_bitmap(p.bitmap - e->bitmap) == nullptr) return false;
     // A value the drawing cannot place (not a number, or so far off that it
     // lies nowhere near the face) draws nothing rather than garbage.
     constexpr double kFarOff = 1e6;

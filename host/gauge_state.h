@@ -63,6 +63,13 @@ struct ElementState {
     // an icon with a negative value or a state without a bitmap, and not
     // when its value cannot be placed. The renderer draws exactly these.
     bool drawn = false;
+
+    // The module's bitmaps of ids bitmap + 0, 1, ... (an icon's states, a
+    // moving image's strip and window), found once at load; null where the
+    // module holds none.
+    static constexpr int32_t kHeldBitmaps = 8;
+    const Bitmap* held[kHeldBitmaps] = {};
+    const Bitmap* held_bitmap(int32_t k) const { return k >= 0 && k < kHeldBitmaps ? held[k] : nullptr; }
 };
 
 // A rectangle of the mouse array, placed in gauge pixels.

@@ -32,11 +32,12 @@ std::span<const VariableInfo> variable_catalogue() { return catalogue().rows(); 
 
 const VariableInfo* find_variable(uint32_t token) { return catalogue().find(token); }
 
-Variables::Variables() {
-    for (const auto& info : variable_catalogue()) values_[info.token] = info.initial;
+Variables::Variables() : dense_(kDense, 0.0) {
+    for (const auto& info : variable_catalogue()) set(info.token, info.initial);
 }
 
 double Variables::get(uint32_t token) const {
+    if (token < kDense) return dense_[token];
     auto it = values_.find(token);
     return it == values_.end() ? 0.0 : it->second;
 }
@@ -46,19 +47,24 @@ int32_t Variables::get_integer(uint32_t token) const { return to_int32(get(token
 void Variables::set(uint32_t token, double value) {
     const VariableInfo* info = find_variable(token);
     if (info != nullptr && info->type != VarType::Float64) value = to_int32(value);
-    values_[token] = value;
+    if (token < kDense) {
+        dense_[token] = value;
+    } else {
+        values_[token] = value;
+    }
 }
 
-void Variables::fill(MODULE_VAR& var) const {
+double Variables::fill(MODULE_VAR& var) const {
     const VariableInfo* info = find_variable(var.token);
     var.value.raw = 0;
-    if (info == nullptr) return;
+    if (info == nullptr) return 0.0;
+    var.host_type = static_cast<uint32_t>(info->type) + 1;
     if (info->type == VarType::Float64) {
         var.value.number = get(var.token);
-    } else {
-        var.value.integer = get_integer(var.token);
+        return var.value.number;
     }
-    var.host_type = static_cast<uint32_t>(info->type) + 1;
+    var.value.integer = get_integer(var.token);
+    return var.value.integer;
 }
 
 double var_number(const MODULE_VAR& var) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/gauge.h"
 
@@ -39,10 +40,15 @@ public:
     void set(uint32_t token, double value);
 
     // Writes the current value into a module's variable record, typed as the
-    // host types that token; an unknown token reads 0.
-    void fill(MODULE_VAR& var) const;
+    // host types that token; an unknown token reads 0. Returns the value as
+    // a number (as var_number reads it).
+    double fill(MODULE_VAR& var) const;
 
 private:
+    // Tokens below kDense (every token of the catalogue) are held by index,
+    // since every gauge update reads them; any other in the map.
+    static constexpr uint32_t kDense = 4096;
+    std::vector<double> dense_;
     std::unordered_map<uint32_t, double> values_;
 };
 

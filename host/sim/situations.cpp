@@ -202,7 +202,10 @@ void AircraftModel::settle_engine(const CockpitControls& controls, double second
     EngineInputs e = engine_inputs(controls, air);
     e.fuel_delivery = 1.0;
     e.starter = false;
-    for (double t = 0; t < seconds; t += kStepSeconds) engine_.step(e, kStepSeconds);
+    // Whole seconds: the temperatures settle over minutes, and the governor
+    // holds the speed whatever the step.
+    for (double t = 0; t < seconds; t += 1.0) engine_.step(e, 1.0);
+    engine_.step(e, kStepSeconds);
 }
 
 }  // namespace panel::sim

@@ -30,7 +30,8 @@ std::span<const System> all_systems();
 
 // Every system's rows of one kind (variables or events) in one table, found
 // by their number. A number listed by two systems keeps its first row; the
-// systems tests report the duplicate.
+// systems tests report the duplicate. Small numbers (every variable token)
+// are found by indexing, since every gauge update looks its tokens up.
 template <typename Row>
 class RowTable {
 public:
@@ -40,16 +41,29 @@ public:
                 if (index_.emplace(row.*number, rows_.size()).second) rows_.push_back(row);
             }
         }
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            uint32_t n = rows_[i].*number;
+            if (n >= kDenseNumbers) continue;
+            if (dense_.size() <= n) dense_.resize(n + 1, kNone);
+            dense_[n] = static_cast<int32_t>(i);
+        }
     }
     std::span<const Row> rows() const { return rows_; }
     const Row* find(uint32_t number) const {
+        if (number < kDenseNumbers) {
+            if (number >= dense_.size() || dense_[number] == kNone) return nullptr;
+            return &rows_[static_cast<size_t>(dense_[number])];
+        }
         auto it = index_.find(number);
         return it == index_.end() ? nullptr : &rows_[it->second];
     }
 
 private:
+    static constexpr uint32_t kDenseNumbers = 4096;
+    static constexpr int32_t kNone = -1;
     std::vector<Row> rows_;
     std::unordered_map<uint32_t, size_t> index_;
+    std::vector<int32_t> dense_;
 };
 
 namespace systems {
