@@ -9,7 +9,8 @@ namespace {
 constexpr double kErectingRotor = 0.85;
 constexpr double kErectionDegPerSecond = 10.0 / 60.0;
 // Precession of a slowing rotor: up to 3 degrees a second as it stops, the
-// horizon tilting right wing down and nose up as this gyro's bearings drag it.
+// indicator showing a growing bank to the right and the nose low, as this
+// gyro's bearings drag it.
 constexpr double kMostDriftDegPerSecond = 3.0;
 constexpr double kPitchDriftShare = -0.5;
 // How far the card can tilt against its stops.

@@ -30,6 +30,7 @@ constexpr double kFuelPumpAmps = 3.0;
 constexpr double kAvionicsAmps = 6.0;  // radios, transponder, DME, autopilot
 
 constexpr int kNoSignal = 0;
+constexpr double kElevatorTrimTravel = 0.44, kRudderTrimTravel = 0.45;
 
 bool on(const Variables& vars, uint32_t token) { return vars.get(token) != 0; }
 double lever(const Variables& vars, uint32_t token) { return std::clamp(vars.get(token) / kLeverFull, 0.0, 1.0); }
@@ -60,8 +61,9 @@ CockpitControls CockpitControls::read(const Variables& vars) {
 
     c.flaps_lever = vars.get(n::kVarFlapsLever);
     c.gear_down = vars.get(n::kVarGearLever) > 0;
-    c.elevator_trim = vars.get(n::kVarElevatorTrim);
-    c.rudder_trim = vars.get(n::kVarRudderTrim);
+    // The trims within their wheels' travel, whatever a script sets.
+    c.elevator_trim = std::clamp(vars.get(n::kVarElevatorTrim), -kElevatorTrimTravel, kElevatorTrimTravel);
+    c.rudder_trim = std::clamp(vars.get(n::kVarRudderTrim), -kRudderTrimTravel, kRudderTrimTravel);
     c.kollsman_inhg = vars.get(n::kVarKollsmanSetting);
 
     c.ap_engaged = on(vars, n::kVarApMaster);

@@ -39,7 +39,9 @@ double internal_ohms(double charge) { return kInternalOhms + kFlatExtraOhms * st
 
 }  // namespace
 
-void ElectricalSystem::set_state_of_charge(double charge) { charge_ = std::clamp(charge, 0.0, 1.0); }
+void ElectricalSystem::set_state_of_charge(double charge) {
+    if (std::isfinite(charge)) charge_ = std::clamp(charge, 0.0, 1.0);
+}
 
 void ElectricalSystem::set_regulator_volts(double volts) {
     regulator_volts_ = std::clamp(volts, kRegulatorLowest, kRegulatorHighest);

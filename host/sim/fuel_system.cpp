@@ -1,6 +1,7 @@
 #include "host/sim/fuel_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/sim/airframe.h"
 #include "host/sim/units.h"
@@ -16,8 +17,12 @@ constexpr double kLineFillGalPerSecond = 0.05;
 
 }  // namespace
 
-void FuelSystem::set_left_gal(double gal) { left_ = std::clamp(gal, 0.0, airframe::kTankCapacityGal); }
-void FuelSystem::set_right_gal(double gal) { right_ = std::clamp(gal, 0.0, airframe::kTankCapacityGal); }
+void FuelSystem::set_left_gal(double gal) {
+    if (std::isfinite(gal)) left_ = std::clamp(gal, 0.0, airframe::kTankCapacityGal);
+}
+void FuelSystem::set_right_gal(double gal) {
+    if (std::isfinite(gal)) right_ = std::clamp(gal, 0.0, airframe::kTankCapacityGal);
+}
 
 void FuelSystem::step(const FuelInputs& in, double dt) {
     // The lines empty into the engine ...

@@ -1,6 +1,7 @@
 #include "host/sim/heading_indicator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/sim/geodesy.h"
 
@@ -14,7 +15,9 @@ constexpr double kFullSpeed = 0.85, kSlowDriftDegPerSecond = 2.0;
 
 }  // namespace
 
-void HeadingIndicator::set_card(double degrees) { card_ = wrap_360(degrees); }
+void HeadingIndicator::set_card(double degrees) {
+    if (std::isfinite(degrees)) card_ = wrap_360(degrees);
+}
 
 void HeadingIndicator::set_aligned(double magnetic_heading_deg) {
     card_ = wrap_360(magnetic_heading_deg);
