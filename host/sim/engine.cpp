@@ -77,9 +77,9 @@ constexpr double kWindmillFromMph = 50.0, kWindmillRpmPerMph = 14.0;
 
 // -- temperatures -----------------------------------------------------------------------
 // Exhaust: peak temperature rises with power; the mixture rich of the peak
-// cools it 600 F per unit of equivalence ratio, lean of it 900 F.
+// cools it 700 F per unit of equivalence ratio, lean of it 900 F.
 constexpr double kPeakEgtF = 1000.0, kPeakEgtPerPowerF = 450.0;
-constexpr double kRichEgtSlope = 600.0, kLeanEgtSlope = 900.0, kEgtPeakRounding = 0.05;
+constexpr double kRichEgtSlope = 700.0, kLeanEgtSlope = 900.0, kEgtPeakRounding = 0.05;
 constexpr double kEgtRiseSeconds = 8.0, kEgtFallSeconds = 30.0;
 // Cylinder heads: 380 F over the air at full power with the cooling of
 // cruise; cooling airflow is the indicated airspeed plus the propeller's
