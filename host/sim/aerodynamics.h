@@ -23,6 +23,12 @@ double lift_coefficient(double alpha_deg, double flaps);
 double angle_for_lift(double lift_coefficient, double flaps);
 double drag_coefficient(double lift_coefficient, double alpha_deg, const Configuration& configuration);
 
+// Sideslip, degrees (+ with the ball to the right), of the airframe flying
+// straight: the left-turning tendencies of the propeller grow with its power
+// and fall with speed; the fin is rigged to cancel them at cruise; the
+// rudder trim (+ right) takes them out elsewhere.
+double sideslip_deg(double propeller_hp, double airspeed_fps, double dynamic_pressure_psf, double rudder_trim);
+
 // The angle of attack the elevator trim holds: each click (0.02) changes the
 // trimmed airspeed by about 3%; neutral trim flies the demo's cruise.
 double trimmed_angle_deg(double elevator_trim);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/clock.h"
@@ -30,24 +31,11 @@ constexpr uint32_t kSettable[] = {n::kVarFuelLeftTank, n::kVarFuelRightTank, n::
 enum SettableIndex { kLeftTank, kRightTank, kGyroHeading, kHours, kMinutes, kSeconds };
 
 constexpr int kKeyStart = 4, kKeyBoth = 3;
-// After lift-off the pilot climbs out, never letting the nose down, to this height.
+// After lift-off the pilot climbs out, at least 3 degrees up, to this height.
 constexpr double kClimbOutHeightFt = 300.0;
 constexpr double kRegulatorStepsPerVolt = 10.0, kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
-// Sideslip: left-turning tendencies (torque, slipstream, P-factor) grow
-// with power and fall with speed; the fin is rigged to cancel them at
-// cruise (140 hp at 220 ft/s); the rudder trim's full travel is worth 3.6 degrees.
-constexpr double kSlipPerTendency = 2.0, kRiggedTendency = 140.0 / 220.0, kCruiseDynamicPressure = 57.0;
-constexpr double kSlipPerRudderTrim = 8.0;
-
 bool failed(const std::set<uint32_t>& failures, uint32_t key) { return failures.count(key) != 0; }
-
-double sideslip_deg(double propeller_hp, double airspeed_fps, double dynamic_pressure, double rudder_trim) {
-    if (dynamic_pressure < 1.0) return 0.0;
-    double tendency = std::max(propeller_hp, 0.0) / std::max(airspeed_fps, 30.0) - kRiggedTendency;
-    double slip = kSlipPerTendency * tendency * kCruiseDynamicPressure / dynamic_pressure - kSlipPerRudderTrim * rudder_trim;
-    return std::clamp(slip, -15.0, 15.0);
-}
 
 }  // namespace
 
@@ -109,33 +97,7 @@ EngineInputs AircraftModel::engine_inputs(const CockpitControls& c, const Air& a
     return e;
 }
 
-void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
-    const double dt = kStepSeconds;
-    take_outside_changes(vars);
-    CockpitControls c = CockpitControls::read(vars);
-    Air air = air_at(flight_.altitude_ft, weather_);
-    bool powered = electrical_.powered() && !failed(failures, n::kFailElectrical);
-
-    // Fuel and engine.
-    fuel_.step({c.fuel_selector, c.fuel_pump && powered, engine_.rpm(), engine_.fuel_flow_pph()}, dt);
-    EngineInputs e = engine_inputs(c, air);
-    // A plunger pushed in by a script rather than by its event is a stroke too.
-    if (primer_out_ && c.primer <= 0) ++primer_strokes_;
-    primer_out_ = c.primer > 0;
-    e.primer_strokes = primer_strokes_;
-    primer_strokes_ = 0;
-    e.failed = failed(failures, n::kFailEngine);
-    engine_.step(e, dt);
-    // The pilot lets the key spring back to BOTH once the engine runs.
-    if (c.magnetos == kKeyStart && engine_.running()) vars.set(n::kVarMagnetoSwitch, kKeyBoth);
-
-    // Gear, flaps, vacuum.
-    gear_.step(c.gear_down, powered, flight_.on_ground, dt);
-    flaps_.step(c.flaps_lever, powered, dt);
-    vacuum_.step(engine_.rpm(), failed(failures, n::kFailVacuumSystem), dt);
-
-    // Autopilot, then the flight.
-    aerodynamics::Configuration configuration{flaps_.extension(), gear_.position(), c.cowl_flaps};
+AutopilotInputs AircraftModel::autopilot_inputs(const CockpitControls& c) const {
     AutopilotInputs ap;
     ap.powered = electrical_.avionics_powered();
     ap.engaged = c.ap_engaged && !flight_.on_ground;
@@ -156,47 +118,52 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     ap.glideslope_signal = c.nav1_glideslope_signal;
     ap.altitude_ft = pitot_static_.indicated_altitude_ft();
     ap.airspeed_fps = flight_.airspeed_fps;
-    AutopilotCommand command = autopilot_.step(ap, dt);
-    if (c.ap_engaged && !ap.powered) vars.set(n::kVarApMaster, 0);
-    if (command.captured_glideslope) vars.set(n::kVarApAltitudeHold, 0);
+    return ap;
+}
 
-    // The elevator flies the autopilot's climb, or the pilot's trimmed speed.
-    double height = flight_.altitude_ft - ground_elevation_ft_;
+ElectricalInputs AircraftModel::electrical_inputs(const CockpitControls& c, const std::set<uint32_t>& failures) const {
+    ElectricalInputs el;
+    el.battery_master = c.battery_master;
+    el.alternator_master = c.alternator_master;
+    el.avionics_master = c.avionics_master;
+    el.engine_rpm = engine_.rpm();
+    el.main_bus_amps = c.main_bus_amps() + gear_.amps() + flaps_.amps();
+    el.avionics_amps = c.avionics_amps();
+    el.starter = c.magnetos == kKeyStart && !engine_.running();
+    el.electrical_failed = failed(failures, n::kFailElectrical);
+    el.avionics_failed = failed(failures, n::kFailAvionics);
+    return el;
+}
+
+double AircraftModel::elevator_alpha_deg(const CockpitControls& c, const AutopilotCommand& command, const Air& air,
+                                         double flaps, double dt) {
+    if (flight_.on_ground) {
+        path_hold_.reset();
+        pilot_.reset();
+        return aerodynamics::trimmed_angle_deg(c.elevator_trim);
+    }
+    // The autopilot's climb, or the pilot's trimmed speed, as a path.
     double path_wanted = 0.0;
     if (command.flying) {
         double v = std::max(flight_.airspeed_fps, 30.0);
         path_wanted = std::asin(std::clamp(command.climb_fpm / 60.0 / v, -0.5, 0.5)) / kRadiansPerDegree;
         pilot_.reset();
     } else {
-        double trimmed = trimmed_airspeed_fps(c.elevator_trim, configuration.flaps, weight_lb(), air);
+        double height = flight_.altitude_ft - ground_elevation_ft_;
+        double trimmed = trimmed_airspeed_fps(c.elevator_trim, flaps, weight_lb(), air);
         bool climbing_out = c.throttle > kBrakesBelowThrottle && height < kClimbOutHeightFt;
         path_wanted = pilot_.path_deg(flight_.airspeed_fps, trimmed, height, climbing_out, dt);
     }
-    double bank = flight_.bank_deg * kRadiansPerDegree;
-    double carrying = level_flight_alpha_deg(weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
-                                                 std::max(std::cos(bank), 0.3),
-                                             flight_.airspeed_fps, air, configuration.flaps);
-    double alpha_command = path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
-    if (flight_.on_ground) {
-        path_hold_.reset();
-        pilot_.reset();
-        alpha_command = aerodynamics::trimmed_angle_deg(c.elevator_trim);
-    }
+    // The angle of attack that carries the weight on the path and in the bank.
+    double carried = weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
+                     std::max(std::cos(flight_.bank_deg * kRadiansPerDegree), 0.3);
+    double carrying = level_flight_alpha_deg(carried, flight_.airspeed_fps, air, flaps);
+    return path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+}
 
-    FlightInputs f;
-    f.weight_lb = weight_lb();
-    f.thrust_lbf = Propeller::thrust_lbf(engine_.propeller_hp(), engine_.rpm(), flight_.airspeed_fps);
-    double q = 0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps;
-    f.extra_drag_lbf = engine_.running() ? 0.0 : Propeller::stopped_drag_lbf(q);
-    f.alpha_command_deg = alpha_command;
-    f.bank_command_deg = command.flying ? command.bank_deg : 0.0;
-    f.configuration = configuration;
-    f.ground_elevation_ft = ground_elevation_ft_;
-    f.throttle = c.throttle;
-    step_flight(flight_, f, air, dt);
-
-    // The instruments.
-    air = air_at(flight_.altitude_ft, weather_);
+void AircraftModel::step_instruments(const CockpitControls& c, const std::set<uint32_t>& failures, bool powered,
+                                     double dt) {
+    Air air = air_at(flight_.altitude_ft, weather_);
     PitotStaticInputs p;
     p.static_pressure_inhg = air.pressure_inhg;
     p.true_airspeed_fps = flight_.airspeed_fps;
@@ -208,26 +175,58 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     pitot_static_.step(p, dt);
     attitude_.step(vacuum_.attitude_rotor(), flight_.pitch_deg(), flight_.bank_deg, dt);
     heading_.step(vacuum_.heading_rotor(), magnetic_heading_deg(), dt);
-    double slip = flight_.on_ground ? 0.0
-                                    : sideslip_deg(engine_.propeller_hp(), flight_.airspeed_fps,
-                                                   0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps,
-                                                   c.rudder_trim);
+    double q = 0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps;
+    double slip = flight_.on_ground
+                      ? 0.0
+                      : aerodynamics::sideslip_deg(engine_.propeller_hp(), flight_.airspeed_fps, q, c.rudder_trim);
     turn_coordinator_.step(powered, flight_.turn_rate_dps, flight_.roll_rate_dps, slip, dt);
     compass_.step(magnetic_heading_deg(), flight_.bank_deg, flight_.acceleration_fps2, dt);
+}
 
+void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
+    const double dt = kStepSeconds;
+    take_outside_changes(vars);
+    CockpitControls c = CockpitControls::read(vars);
+    Air air = air_at(flight_.altitude_ft, weather_);
+    bool powered = electrical_.powered() && !failed(failures, n::kFailElectrical);
+
+    // Fuel and engine.
+    fuel_.step({c.fuel_selector, c.fuel_pump && powered, engine_.rpm(), engine_.fuel_flow_pph()}, dt);
+    EngineInputs e = engine_inputs(c, air);
+    // A plunger pushed in by a script rather than by its event is a stroke too.
+    if (primer_out_ && c.primer <= 0) ++primer_strokes_;
+    primer_out_ = c.primer > 0;
+    e.primer_strokes = std::exchange(primer_strokes_, 0);
+    e.failed = failed(failures, n::kFailEngine);
+    engine_.step(e, dt);
+    // The pilot lets the key spring back to BOTH once the engine runs.
+    if (c.magnetos == kKeyStart && engine_.running()) vars.set(n::kVarMagnetoSwitch, kKeyBoth);
+
+    // Gear, flaps, vacuum.
+    gear_.step(c.gear_down, powered, flight_.on_ground, dt);
+    flaps_.step(c.flaps_lever, powered, dt);
+    vacuum_.step(engine_.rpm(), failed(failures, n::kFailVacuumSystem), dt);
+
+    // The autopilot, the elevator, then the flight.
+    AutopilotInputs ap = autopilot_inputs(c);
+    AutopilotCommand command = autopilot_.step(ap, dt);
+    if (c.ap_engaged && !ap.powered) vars.set(n::kVarApMaster, 0);
+    if (command.captured_glideslope) vars.set(n::kVarApAltitudeHold, 0);
+    FlightInputs f;
+    f.configuration = {flaps_.extension(), gear_.position(), c.cowl_flaps};
+    f.weight_lb = weight_lb();
+    f.thrust_lbf = Propeller::thrust_lbf(engine_.propeller_hp(), engine_.rpm(), flight_.airspeed_fps);
+    double q = 0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps;
+    f.extra_drag_lbf = engine_.running() ? 0.0 : Propeller::stopped_drag_lbf(q);
+    f.alpha_command_deg = elevator_alpha_deg(c, command, air, f.configuration.flaps, dt);
+    f.bank_command_deg = command.flying ? command.bank_deg : 0.0;
+    f.ground_elevation_ft = ground_elevation_ft_;
+    f.throttle = c.throttle;
+    step_flight(flight_, f, air, dt);
+
+    step_instruments(c, failures, powered, dt);
     // The electrical system carries this step's loads.
-    ElectricalInputs el;
-    el.battery_master = c.battery_master;
-    el.alternator_master = c.alternator_master;
-    el.avionics_master = c.avionics_master;
-    el.engine_rpm = engine_.rpm();
-    el.main_bus_amps = c.main_bus_amps() + gear_.amps() + flaps_.amps();
-    el.avionics_amps = c.avionics_amps();
-    el.starter = c.magnetos == kKeyStart && !engine_.running();
-    el.electrical_failed = failed(failures, n::kFailElectrical);
-    el.avionics_failed = failed(failures, n::kFailAvionics);
-    electrical_.step(el, dt);
-
+    electrical_.step(electrical_inputs(c, failures), dt);
     clock_.step();
     seconds_ += dt;
     write_instruments(vars);

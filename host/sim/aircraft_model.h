@@ -115,6 +115,14 @@ private:
     // temperatures have settled for the controls.
     void settle_engine(const CockpitControls& controls, double seconds);
     EngineInputs engine_inputs(const CockpitControls& controls, const Air& air) const;
+    AutopilotInputs autopilot_inputs(const CockpitControls& controls) const;
+    ElectricalInputs electrical_inputs(const CockpitControls& controls, const std::set<uint32_t>& failures) const;
+    // The angle of attack the elevator holds: the autopilot's climb, or the
+    // pilot's trimmed speed; on the ground, the trim's.
+    double elevator_alpha_deg(const CockpitControls& controls, const AutopilotCommand& command, const Air& air,
+                              double flaps, double dt);
+    void step_instruments(const CockpitControls& controls, const std::set<uint32_t>& failures, bool powered,
+                          double dt);
 
     // The aircraft's state for a situation; the controls the situation sets
     // are `controls`, written to the variables by place().

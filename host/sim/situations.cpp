@@ -187,14 +187,7 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     pitot_static_.set_settled(p, 0.0);
 
     // The buses as the switches have them, without time passing.
-    ElectricalInputs el;
-    el.battery_master = controls.battery_master;
-    el.alternator_master = controls.alternator_master;
-    el.avionics_master = controls.avionics_master;
-    el.engine_rpm = engine_.rpm();
-    el.main_bus_amps = controls.main_bus_amps();
-    el.avionics_amps = controls.avionics_amps();
-    electrical_.step(el, 0.0);
+    electrical_.step(electrical_inputs(controls, {}), 0.0);
 }
 
 void AircraftModel::settle_engine(const CockpitControls& controls, double seconds) {
