@@ -394,4 +394,50 @@ TEST(AircraftModel, IsDeterministic) {
     }
 }
 
+
+// The run-up's magneto check: on one magneto the engine loses 50 to 150 rpm
+// and its exhaust runs hotter; back on BOTH it recovers.
+TEST(EngineStart, MagnetoCheckDropsTheSpeed) {
+    Flight f(Situation::Runway);
+    f.set(n::kVarThrottleLever, 0.3 * kLeverFull);
+    f.fly(20);
+    double both = f.get(n::kVarEngineRpm), both_egt = f.model.engine().exhaust_gas_f();
+    EXPECT_NEAR(both, 1700, 150) << "run-up speed";
+    for (int key : {1, 2}) {
+        f.set(n::kVarMagnetoSwitch, key);
+        f.fly(10);
+        EXPECT_GT(both - f.get(n::kVarEngineRpm), 50) << "key " << key;
+        EXPECT_LT(both - f.get(n::kVarEngineRpm), 150) << "key " << key;
+        EXPECT_GT(f.model.engine().exhaust_gas_f(), both_egt) << "key " << key;
+        f.set(n::kVarMagnetoSwitch, kKeyBoth);
+        f.fly(10);
+        EXPECT_NEAR(f.get(n::kVarEngineRpm), both, 5);
+    }
+    EXPECT_EQ(f.model.flight().airspeed_fps, 0) << "the brakes hold it";
+}
+
+// Cowl flaps open keep the cylinders and the oil cooler in a long climb at
+// full power, and cost a little speed in cruise.
+TEST(Engine, CowlFlapsCoolTheEngine) {
+    double oil[2], speed[2];
+    for (int open : {0, 1}) {
+        Flight f;
+        f.set(n::kVarCowlFlaps, open);
+        f.set(n::kVarThrottleLever, kLeverFull);
+        f.set(n::kVarPropellerLever, kLeverFull);
+        f.set(n::kVarElevatorTrim, 0.3);
+        f.fly(600);
+        oil[open] = f.get(n::kVarOilTemperature) - panel::sim::kRankineOffset;
+        f.set(n::kVarElevatorTrim, 0);
+        f.set(n::kVarThrottleLever, 0.75 * kLeverFull);
+        f.hold_altitude();
+        f.fly(300);
+        speed[open] = f.airspeed_mph();
+    }
+    EXPECT_GT(oil[0] - oil[1], 10) << "closed " << oil[0] << " F, open " << oil[1] << " F";
+    EXPECT_LT(oil[0], 245) << "within the oil's limit even closed";
+    EXPECT_GT(speed[0], speed[1]);
+    EXPECT_LT(speed[0] - speed[1], 5);
+}
+
 }  // namespace

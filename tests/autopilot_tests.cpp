@@ -145,4 +145,24 @@ TEST(Autopilot, FliesAnIlsApproach) {
     EXPECT_NEAR(f.airspeed_mph(), 100, 8);
 }
 
+
+// NAV mode on a VOR, with the receivers of the demo area: from the cruise
+// west of Caldmoor, NAV 1 on its VOR (113.40) and a course of 070 to it;
+// the autopilot intercepts the course and tracks it to the station.
+TEST(Autopilot, InterceptsAndTracksAVorCourse) {
+    Flight f;
+    f.set(n::kVarNav1Frequency, 0x1340);
+    f.set(n::kVarNav1Obs, 70);
+    f.hold_altitude();
+    f.set(n::kVarApNavHold, 1);
+    f.fly(2);
+    EXPECT_EQ(f.vars.get_integer(n::kVarNav1ToFrom), 1) << "TO the station";
+    EXPECT_GT(std::fabs(f.get(n::kVarNav1CourseDeviation)), 0.3) << "off the course at first";
+    f.fly(360);
+    EXPECT_LT(std::fabs(f.get(n::kVarNav1CourseDeviation)), 0.1);
+    EXPECT_NEAR(panel::sim::wrap_180(f.get(n::kVarGyroHeading) - 70), 0, 6);
+    EXPECT_EQ(f.vars.get_integer(n::kVarNav1ToFrom), 1);
+    EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), 3000, 40);
+}
+
 }  // namespace
