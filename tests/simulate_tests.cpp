@@ -76,9 +76,9 @@ TEST(Simulate, ScriptCommands) {
         const char* message;  // part of what is printed
     } cases[] = {
         {"simulate\nexpect var 1 1\n", 0, ""},
-        {"simulate 36\nexpect var 5 32\n", 0, ""},
+        {"simulate 36\nexpect var 5 32\n", 0, ""},  // two seconds on the clock
         {"simulate -1\n", 2, "simulate count"},
-        {"simulate 11\n", 2, "simulate count"},
+        {"simulate 41\n", 2, "simulate count"},
         {"simulate 2 3\n", 2, "too many words"},
         {"situation\n", 2, "needs more words"},
         {"situation moon\n", 2, "unknown situation \"moon\" (ramp, runway, cruise, approach)"},
@@ -89,8 +89,7 @@ TEST(Simulate, ScriptCommands) {
         PanelHost host(PANEL_GAUGE_DIR);
         ScriptOptions options;
         options.modules_dir = PANEL_GAUGE_DIR;
-        options.max_cycles = 10;
-        if (std::string(c.script).find("36") != std::string::npos) options.max_cycles = 100;
+        options.max_cycles = 40;
         std::ostringstream out, err;
         EXPECT_EQ(run_script_text(c.script, "t.panel", host, options, out, err), c.code) << c.script << err.str();
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << err.str();
