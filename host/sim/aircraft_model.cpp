@@ -33,6 +33,8 @@ enum SettableIndex { kLeftTank, kRightTank, kGyroHeading, kHours, kMinutes, kSec
 constexpr int kKeyStart = 4, kKeyBoth = 3;
 // After lift-off the pilot climbs out, at least 3 degrees up, to this height.
 constexpr double kClimbOutHeightFt = 300.0;
+// The throttle closed this far back near the ground means landing.
+constexpr double kLandingThrottle = 0.1;
 constexpr double kRegulatorStepsPerVolt = 10.0, kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
 bool failed(const std::set<uint32_t>& failures, uint32_t key) { return failures.count(key) != 0; }
@@ -152,7 +154,8 @@ double AircraftModel::elevator_alpha_deg(const CockpitControls& c, const Autopil
         double height = flight_.altitude_ft - ground_elevation_ft_;
         double trimmed = trimmed_airspeed_fps(c.elevator_trim, flaps, weight_lb(), air);
         bool climbing_out = c.throttle > kBrakesBelowThrottle && height < kClimbOutHeightFt;
-        path_wanted = pilot_.path_deg(flight_.airspeed_fps, trimmed, height, climbing_out, dt);
+        bool landing = c.throttle < kLandingThrottle;
+        path_wanted = pilot_.path_deg(flight_.airspeed_fps, trimmed, height, climbing_out, landing, dt);
     }
     // The angle of attack that carries the weight on the path and in the bank.
     double carried = weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /

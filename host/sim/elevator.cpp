@@ -19,8 +19,9 @@ constexpr double kPathPerFps = 0.35, kSpeedIntegralPerSecond = 0.06, kMostSpeedI
 constexpr double kMostPathDeg = 15.0;
 // Climbing out after lift-off the pilot holds the nose up for at least this path.
 constexpr double kClimbOutPathDeg = 3.0;
-// The round-out: over the last 30 feet the descent eases to nothing.
-constexpr double kFlareHeightFt = 30.0, kFlarePathDeg = 3.0;
+// The round-out: over the last 30 feet the descent eases off to a gentle
+// sink that puts the wheels on.
+constexpr double kFlareHeightFt = 30.0, kFlarePathDeg = 3.0, kTouchdownPathDeg = 1.0;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ double PathHold::alpha_deg(double path_wanted_deg, double path_deg, double carry
 }
 
 double TrimmedSpeedHold::path_deg(double airspeed_fps, double trimmed_fps, double height_ft, bool climbing_out,
-                                  double dt) {
+                                  bool landing, double dt) {
     double off = airspeed_fps - trimmed_fps;
     double path = std::clamp(kPathPerFps * off + integral_, -kMostPathDeg, kMostPathDeg);
     // Held up in the climb-out, the pilot does not count the speed still missing.
@@ -41,7 +42,12 @@ double TrimmedSpeedHold::path_deg(double airspeed_fps, double trimmed_fps, doubl
     } else {
         integral_ = std::clamp(integral_ + kSpeedIntegralPerSecond * off * dt, -kMostSpeedIntegralDeg, kMostSpeedIntegralDeg);
     }
-    if (height_ft < kFlareHeightFt) path = std::max(path, -kFlarePathDeg * std::max(height_ft, 0.0) / kFlareHeightFt);
+    if (height_ft < kFlareHeightFt) {
+        // The round-out: never steeper than the easing path; with the
+        // throttle closed to land, exactly that, whatever the speed.
+        double flare = -std::max(kFlarePathDeg * std::max(height_ft, 0.0) / kFlareHeightFt, kTouchdownPathDeg);
+        path = landing ? flare : std::max(path, flare);
+    }
     return path;
 }
 

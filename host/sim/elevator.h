@@ -29,9 +29,10 @@ class TrimmedSpeedHold {
 public:
     // The path the pilot flies: up when faster than the trimmed speed, down
     // when slower; climbing at least 3 degrees in the climb-out after
-    // lift-off, and rounding out over the last 30 feet.
+    // lift-off, and rounding out over the last 30 feet (with the throttle
+    // closed to land, flying the round-out onto the runway).
     double path_deg(double airspeed_fps, double trimmed_airspeed_fps, double height_above_ground_ft, bool climbing_out,
-                    double dt);
+                    bool landing, double dt);
     void reset() { integral_ = 0.0; }
 
 private:

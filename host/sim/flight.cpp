@@ -54,7 +54,11 @@ void step_on_ground(FlightState& s, const FlightInputs& in, const Air& air, doub
     s.turn_rate_dps = 0.0;
     s.altitude_ft = in.ground_elevation_ft;
     double indicated_mph = s.airspeed_fps * std::sqrt(air.density_ratio) / kFeetPerSecondPerMph;
-    double alpha_target = indicated_mph >= kRotationMph ? std::max(in.alpha_command_deg, kRotationAlphaDeg) : kGroundAlphaDeg;
+    // Rotation is for the take-off roll; rolling out after landing the nose
+    // stays on the runway.
+    bool taking_off = in.throttle >= kBrakesBelowThrottle;
+    double alpha_target = taking_off && indicated_mph >= kRotationMph ? std::max(in.alpha_command_deg, kRotationAlphaDeg)
+                                                                       : kGroundAlphaDeg;
     double most_turn = kRotationDegPerSecond * dt;
     s.alpha_deg += std::clamp(alpha_target - s.alpha_deg, -most_turn, most_turn);
 

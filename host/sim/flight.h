@@ -7,8 +7,8 @@
 // second; pitch is the path's slope plus the angle of attack.
 //
 // On the ground the aircraft rolls on its wheels along the runway's heading:
-// the nose stays down until 70 mph, when the pilot rotates, and the aircraft
-// lifts off when the wing carries its weight. After touchdown it rolls out;
+// on the take-off roll the nose stays down until 70 mph, when the pilot
+// rotates, and the aircraft lifts off when the wing carries its weight. After touchdown it rolls out;
 // the pilot's feet hold the brakes while the throttle is back (below 60%),
 // so the aircraft stands still at idle and in the run-up, and rolls when
 // the throttle goes forward for take-off. The air is calm: the track is the
