@@ -76,6 +76,12 @@ void paint_scaled(cairo_t* cr, cairo_surface_t* picture, double x, double y, dou
 // Dark grey panel paint, behind the gauges of a window without a picture.
 constexpr double kPanelPaint[3] = {0.16, 0.17, 0.18};
 
+bool is_regular_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+
 }  // namespace
 
 void Renderer::draw_gauge(cairo_t* cr, const GaugeState& gauge, const DrawOptions& options) {
@@ -205,8 +211,13 @@ cairo_surface_t* Renderer::background(const std::string& path, bool night) {
     auto key = std::make_pair(path, night);
     auto it = backgrounds_.find(key);
     if (it != backgrounds_.end()) return it->second.get();
-    Surface png = read_png(path, "window background picture");
-    // As a picture the host owns: pure black is transparent, and at night the panel is dark.
+    // At night a window shows its night picture (main.night.png beside
+    // main.png) where it has one, as painted: the panel's own lighting.
+    std::string night_path = night ? night_picture_path(path) : std::string();
+    bool painted_night = !night_path.empty() && is_regular_file(night_path);
+    Surface png = read_png(painted_night ? night_path : path, "window background picture");
+    // As a picture the host owns: pure black is transparent, and at night a
+    // panel without a night picture is dark.
     int w = cairo_image_surface_get_width(png.get()), h = cairo_image_surface_get_height(png.get());
     Surface picture = new_image(w, h);
     {
@@ -223,7 +234,7 @@ cairo_surface_t* Renderer::background(const std::string& path, bool night) {
             uint32_t p = row[x];
             if ((p >> 24) == 0xFF && (p & 0xFFFFFF) == 0) {
                 row[x] = 0;
-            } else if (night) {
+            } else if (night && !painted_night) {
                 auto r = static_cast<uint32_t>(((p >> 16) & 0xFF) * kNightRed);
                 auto g = static_cast<uint32_t>(((p >> 8) & 0xFF) * kNightGreen);
                 auto b = static_cast<uint32_t>((p & 0xFF) * kNightBlue);
@@ -262,6 +273,12 @@ Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double
         cairo_restore(cr.get());
     }
     return image;
+}
+
+std::string night_picture_path(const std::string& path) {
+    std::filesystem::path p(path);
+    std::string extension = p.extension().string();
+    return p.replace_extension(".night" + extension).string();
 }
 
 Surface read_png(const std::string& path, const std::string& what) {

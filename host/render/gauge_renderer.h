@@ -55,6 +55,9 @@ private:
     std::map<std::pair<std::string, bool>, Surface> backgrounds_;
 };
 
+// The night picture of a window background: "main.night.png" for "main.png".
+std::string night_picture_path(const std::string& path);
+
 // Reads a PNG file (`what` names it in messages), refusing one that is not
 // a regular file, is too large a file, or holds too large a picture.
 // Throws std::runtime_error naming the file and the cause.
