@@ -89,26 +89,28 @@ void cowl_flap_slot(Painting& p, const Placed& g) {
     legend_lines(p, "COWL\nFLAPS", g.x + g.w / 2, plate.y - 20, 9.5);
 }
 
+void compass_post(Painting& p, const Placed& g, double glareshield_top) {
+    cairo_t* cr = p.day().cr();
+    art::Saved saved(cr);
+    const double px = g.x + g.w / 2, foot = std::max(glareshield_top + 26, g.y + g.h + 6);
+    art::box_shadow(cr, {px - 16, foot - 8, 32, 14}, 5, 2, 5, 0.6);
+    art::Pattern post = art::linear_pattern(px - 12, 0, px + 12, 0);
+    art::stop(post.get(), 0, {30, 30, 32});
+    art::stop(post.get(), 0.35, {70, 70, 74});
+    art::stop(post.get(), 1, {20, 20, 22});
+    cairo_set_source(cr, post.get());
+    cairo_rectangle(cr, px - 12, g.y + g.h - 10, 24, foot - (g.y + g.h - 10));
+    cairo_fill(cr);
+    art::rounded_rect_path(cr, {px - 20, foot - 6, 40, 10}, 4);
+    art::set_source(cr, {34, 34, 36});
+    cairo_fill(cr);
+}
+
 void compass_on_bracket(Painting& p, const Placed& g, double glareshield_top) {
     art::Canvas& c = p.day();
     cairo_t* cr = c.cr();
     const double w = g.w, h = g.h;
-    // The post it stands on, from the glareshield up into the case.
-    {
-        art::Saved saved(cr);
-        const double px = g.x + w / 2, foot = std::max(glareshield_top + 26, g.y + h + 6);
-        art::box_shadow(cr, {px - 16, foot - 8, 32, 14}, 5, 2, 5, 0.6);
-        art::Pattern post = art::linear_pattern(px - 12, 0, px + 12, 0);
-        art::stop(post.get(), 0, {30, 30, 32});
-        art::stop(post.get(), 0.35, {70, 70, 74});
-        art::stop(post.get(), 1, {20, 20, 22});
-        cairo_set_source(cr, post.get());
-        cairo_rectangle(cr, px - 12, g.y + h - 10, 24, foot - (g.y + h - 10));
-        cairo_fill(cr);
-        art::rounded_rect_path(cr, {px - 20, foot - 6, 40, 10}, 4);
-        art::set_source(cr, {34, 34, 36});
-        cairo_fill(cr);
-    }
+    compass_post(p, g, glareshield_top);
     art::box_shadow(cr, g.box(), 10 * g.sx, 4, 8, 0.7);
     InFace face(c, g);
     const double fw = w / g.sx, fh = h / g.sy;
@@ -155,7 +157,7 @@ void column_bushing(Painting& p, const Placed& spot) {
 void fuel_selector_dial(Painting& p, const Placed& g) {
     art::Canvas& c = p.day();
     const art::Point hub = g.at(cl::kFuelHubX, cl::kFuelHubY);
-    const double r = (cl::kFuelHandleReach + 30) * g.sx;
+    const double r = (cl::kFuelHandleReach + 14) * g.sx;
     art::drop_shadow(c.cr(), hub.x, hub.y, r, 4, 0.6);
     art::dial_face(c, hub.x, hub.y, r, {{36, 36, 38}, {26, 26, 28}, 0.03});
     art::round_bezel(c, hub.x, hub.y, r, art::kChromeBezel);
@@ -172,7 +174,7 @@ void fuel_selector_dial(Painting& p, const Placed& g) {
         const art::Point t = centre_of(pos.spot);
         const double angle = art::angle_of(t.x - cl::kFuelHubX, t.y - cl::kFuelHubY);
         const art::Point tip = art::at_angle(hub.x, hub.y, (cl::kFuelHandleReach + 8) * g.sx, angle);
-        const art::Point name = art::at_angle(hub.x, hub.y, (cl::kFuelHandleReach + 19) * g.sx, angle);
+        const art::Point name = art::at_angle(hub.x, hub.y, (cl::kFuelHandleReach + 34) * g.sx, angle);
         art::LabelStyle style = kPanelLegend;
         style.ink = pos.ink;
         p.lit([&](art::Canvas& cv, const art::LabelStyle& s) {
@@ -181,18 +183,18 @@ void fuel_selector_dial(Painting& p, const Placed& g) {
             art::set_source(cr, s.ink);
             // A wedge pointing at the hub.
             const art::Point a = art::at_angle(hub.x, hub.y, (cl::kFuelHandleReach + 2) * g.sx, angle);
-            const art::Point b = art::at_angle(tip.x, tip.y, 6, angle + 90);
-            const art::Point d = art::at_angle(tip.x, tip.y, 6, angle - 90);
+            const art::Point b = art::at_angle(tip.x, tip.y, 5, angle + 90);
+            const art::Point d = art::at_angle(tip.x, tip.y, 5, angle - 90);
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
             cairo_line_to(cr, d.x, d.y);
             cairo_close_path(cr);
             cairo_fill(cr);
-            art::engraved_label(cv, pos.name, name.x, name.y + 5, 14, Align::kCentre, s);
+            art::engraved_label(cv, pos.name, name.x, name.y + 5, 13, Align::kCentre, s);
         },
               style);
     }
-    p.legend("FUEL", hub.x, hub.y - 30 * g.sy, 12, Align::kCentre, kPanelLegend);
+    p.legend("FUEL", hub.x, hub.y - 34 * g.sy, 11, Align::kCentre, kPanelLegend);
 }
 
 void elevator_wheel_well(Painting& p, const Placed& g) {

@@ -23,6 +23,8 @@ void cowl_flap_slot(Painting& p, const Placed& cowl);
 // "Controls!Wiskey": the compass housing round the card's window, on its
 // bracket standing on the glareshield at `glareshield_top`.
 void compass_on_bracket(Painting& p, const Placed& compass, double glareshield_top);
+// The post alone, under a compass that brings its own housing.
+void compass_post(Painting& p, const Placed& compass, double glareshield_top);
 // The control column's rubber boot where it leaves the panel, centred on
 // the yoke spot.
 void column_bushing(Painting& p, const Placed& spot);
