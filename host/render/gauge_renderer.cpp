@@ -12,6 +12,9 @@
 #include "host/files.h"
 #include "host/limits.h"
 
+#include "framework/numbers/windows.h"
+#include "host/render/map_source.h"
+#include "host/render/moving_map.h"
 #include "host/render/text.h"
 
 namespace panel::render {
@@ -188,7 +191,16 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, window.width, window.height);
     cairo_clip(cr);
-    if (window.background.empty()) {
+    if (window.ident == sim::kWindowGps) {
+        // The GPS's moving map, under the window's picture: it shows where
+        // the picture is see-through (the unit's screen), or fills the
+        // window that has no picture.
+        MapArea area{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
+        if (!window.background.empty()) area = see_through_area(window);
+        draw_moving_map(cr, area, map_aircraft(host), demo_area_places());
+        if (!window.background.empty())
+            paint_scaled(cr, background(window.background, options.night), 0, 0, window.width, window.height);
+    } else if (window.background.empty()) {
         // A window without a picture is plain panel paint.
         double light = options.night ? kNightGreen : 1.0;
         cairo_set_source_rgb(cr, kPanelPaint[0] * light, kPanelPaint[1] * light, kPanelPaint[2] * light);
@@ -205,6 +217,36 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
         paint_scaled(cr, face.get(), placement.x, placement.y, placement.width, height);
     }
     cairo_restore(cr);
+}
+
+MapArea Renderer::see_through_area(const WindowConfig& window) {
+    auto it = see_through_.find(window.background);
+    if (it == see_through_.end()) {
+        // The bounding box of the day picture's see-through pixels, as a
+        // share of the picture.
+        cairo_surface_t* picture = background(window.background, false);
+        int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        int stride = cairo_image_surface_get_stride(picture);
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        int left = w, top = h, right = -1, bottom = -1;
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) != 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        MapArea share{0, 0, 1, 1};
+        if (right >= left)
+            share = {static_cast<double>(left) / w, static_cast<double>(top) / h,
+                     static_cast<double>(right - left + 1) / w, static_cast<double>(bottom - top + 1) / h};
+        it = see_through_.emplace(window.background, share).first;
+    }
+    const MapArea& s = it->second;
+    return {s.x * window.width, s.y * window.height, s.w * window.width, s.h * window.height};
 }
 
 cairo_surface_t* Renderer::background(const std::string& path, bool night) {
