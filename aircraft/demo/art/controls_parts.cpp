@@ -37,8 +37,6 @@ void gear_lever_slot(Painting& p, const Placed& g) {
     const double x = g.x + g.w + 2;
     p.legend("UP", x, g.at(0, cl::kGearKnobUpY).y + 4, 10.5, Align::kLeft, kPanelLegend);
     p.legend("DN", x, g.at(0, cl::kGearKnobDownY).y + 4, 10.5, Align::kLeft, kPanelLegend);
-    // The wheel symbol of the gear handle's placard, under the plate.
-    p.legend("WHEELS", g.x + g.w / 2, plate.y + plate.h + 14, 8, Align::kCentre, kPanelLegend);
 }
 
 void flap_lever_slot(Painting& p, const Placed& g) {

@@ -4,6 +4,7 @@
 // wells. The pedestal's gauges are see-through click and drag areas over
 // these (only the trim wheels draw, and roll); the levers are painted where
 // a pilot sets them in cruise.
+#include <algorithm>
 #include <cmath>
 
 #include "aircraft/demo/art/controls_parts.h"
@@ -94,7 +95,7 @@ void gear_knob_up(art::Canvas& c, const Placed& g) {
     art::knob_plain(c, k.x, k.y, cl::kGearKnobRadius * g.sx * 0.45, art::kBlackKnob);
 }
 
-// The cowl flap lever: a slot down the area's middle, the knob half open.
+// The cowl flap lever: a slot down the area's middle, the knob closed.
 void cowl_flap_lever(Painting& p, const Placed& g) {
     namespace pe = pedestal::layout;
     art::Canvas& c = p.day();
@@ -104,7 +105,7 @@ void cowl_flap_lever(Painting& p, const Placed& g) {
     art::box_shadow(c.cr(), plate, 6, 2, 4, 0.5);
     art::panel_face(c, plate, kQuadrant);
     slot(c, {top.x - 6, top.y, 12, bottom.y - top.y}, 6);
-    const art::Point knob = g.at(cx, pe::kCowlFlapSize.height / 2.0);
+    const art::Point knob = g.at(cx, pe::kCowlFlapSize.height - 56.0);
     art::knob_with_flats(c, knob.x, knob.y, 20, 0, art::kBlackKnob);
     p.legend("OPEN", plate.x + plate.w + 6, top.y + 6, 9, Align::kLeft, kPanelLegend);
     p.legend("CLOSED", plate.x + plate.w + 6, bottom.y, 9, Align::kLeft, kPanelLegend);
@@ -162,6 +163,12 @@ void paint_pedestal(const Panel& panel, Painting& p) {
     rudder_wheel_well(p, rudder);
     p.legend("RUDDER TRIM", rudder.x + rudder.w / 2, rudder.y - 16, 10.5, Align::kCentre, kPanelLegend);
 
+    // Speeds for the flaps and gear, under their levers.
+    const Placed cowl = panel.gauge(kPedestal, "Pedestal!CowlFlap");
+    const double below = std::max(gear.y + gear.h, cowl.y + cowl.h) + 40;
+    p.placard({flaps.x - 20, below, cowl.x + cowl.w - flaps.x + 60, 64},
+              "FLAPS  10\u00B0  125 MPH MAX\n20\u00B0 - 30\u00B0  110 MPH MAX\nGEAR  EXTEND 150 MPH  RETRACT 125 MPH",
+              10.5);
     p.placard({w / 2 - 160, h - 60, 320, 36}, "CHECK FRICTION LOCK BEFORE TAKE-OFF", 10);
     p.flood({w / 2, h * 0.3, w * 0.7, h * 0.5, 0.7});
     p.flood({w / 2, h * 0.8, w * 0.7, h * 0.4, 0.5});

@@ -43,11 +43,21 @@ void bar(art::Canvas& c, const std::vector<Point>& spine, const std::vector<doub
     for (size_t i = 1; i < spine.size(); ++i)
         along[i] = along[i - 1] + std::hypot(spine[i].x - spine[i - 1].x, spine[i].y - spine[i - 1].y);
     const Rect box{left - widest - 1, top - widest - 1, right - left + 2 * widest + 2, bottom - top + 2 * widest + 2};
+    // Each span's box grown by its radius: a point outside it is not on that span.
+    std::vector<Rect> reach(spine.size());
+    for (size_t i = 0; i + 1 < spine.size(); ++i) {
+        const double r = std::max(radius[i], radius[i + 1]);
+        const double x0 = std::min(spine[i].x, spine[i + 1].x), y0 = std::min(spine[i].y, spine[i + 1].y);
+        reach[i] = {x0 - r, y0 - r, std::abs(spine[i + 1].x - spine[i].x) + 2 * r,
+                    std::abs(spine[i + 1].y - spine[i].y) + 2 * r};
+    }
     art::shade_pixels(
         c.cr(), box,
         [&](double x, double y) -> Shade {
             double best = 1e18, best_r = 0, best_nx = 0, best_ny = 0, best_s = 0;
             for (size_t i = 0; i + 1 < spine.size(); ++i) {
+                const Rect& near = reach[i];
+                if (x < near.x || y < near.y || x > near.x + near.w || y > near.y + near.h) continue;
                 const Point a = spine[i], b = spine[i + 1];
                 const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
                 const double t = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
