@@ -81,7 +81,7 @@ void engine_control_legends(const Panel& panel, Painting& p) {
         const double x = l.lever.knob_rest.x + sp::travel_x(l.lever) + switchpanel::bitmap_size(l.lever.knob).width / 2.0;
         const double cx = g.at(x, 0).x;
         p.legend(l.name, cx, g.y - 4, 10.5, Align::kCentre, kPanelLegend);
-        p.legend(l.more, cx, g.y + 9, 7.5, Align::kCentre, kPanelLegend);
+        p.legend(l.more, cx, g.y + 10, 8.5, Align::kCentre, kPanelLegend);
     }
 }
 
