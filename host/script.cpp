@@ -52,7 +52,9 @@ std::vector<Word> split_words(const std::string& line) {
             words.push_back(std::move(w));
         } else {
             Word w;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w.text += line[i++];
+            // A # ends the word too: the comment starts there.
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
+                w.text += line[i++];
             words.push_back(std::move(w));
         }
     }
@@ -459,7 +461,8 @@ std::vector<std::string> split_script_line(const std::string& line) {
 int run_script_text(const std::string& text, const std::string& file, PanelHost& host, const ScriptOptions& options,
                     std::ostream& out, std::ostream& err) {
     ScriptRun run(host, options, out);
-    std::istringstream lines(text);
+    // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
+    std::istringstream lines(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
     int failures = 0;
     size_t line_number = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -188,11 +188,18 @@ TEST(Script, SplitsWordsTextsAndComments) {
         {"expect text G 3 \"say \\\"hi\\\" \\\\o/\"", {"expect", "text", "G", "3", "say \"hi\" \\o/"}},
         {"expect text G 3 \"#not a comment\"", {"expect", "text", "G", "3", "#not a comment"}},
         {"# only a comment", {}},
+        {"update 2# a comment right after a word", {"update", "2"}},
+        {"expect text G 3 \"a#b\"#c", {"expect", "text", "G", "3", "a#b"}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(split_script_line(c.line), c.words) << c.line;
     EXPECT_THROW(split_script_line("expect text G 3 \"open"), std::invalid_argument);
     EXPECT_THROW(split_script_line("expect text G 3 \"bad \\n\""), std::invalid_argument);
+}
+
+TEST(Script, AByteOrderMarkIsNotPartOfTheFirstLine) {
+    auto r = run("\xEF\xBB\xBFload Radios\nupdate\nexpect var 1 1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(Script, FailedExpectationsAreReportedAndTheScriptGoesOn) {
