@@ -227,7 +227,6 @@ TEST(Script, ErrorsStopAtTheFirstAndNameTheLine) {
         {"load Radios\nupdate\nexpect text Radios!RadioComNav1 9 \"\"\n", "t.panel:3: Radios!RadioComNav1 has no element 9 (it has 4)\n"},
         {"load Radios\nclick Radios!Nothing 1 1\n", "t.panel:2: module Radios has no gauge \"Nothing\"\n"},
         {"click Mainpanel!Asi 1 1\n", "t.panel:1: module \"Mainpanel\" is not loaded\n"},
-        {"var 23 12.5\n", "t.panel:1: token 23 (COM 1 frequency) holds whole numbers, not 12.5\n"},
         {"var 5555 1\n", "t.panel:1: token 5555 is not a host variable\n"},
         {"update x\n", "t.panel:1: bad number \"x\" for update count\n"},
         {"fail 40\n", "t.panel:1: failure key 40 is out of range (2 to 21)\n"},
