@@ -1,13 +1,16 @@
 // The headless host: mouse dispatch, failures, windows and the script language.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
+#include "host/help.h"
 #include "host/panel_host.h"
 #include "host/script.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
+#include "tests/manifest.h"
 
 using namespace panel;
 using namespace sim;
@@ -97,6 +100,35 @@ TEST(Mouse, CursorAndHelpOverTheRadio) {
         EXPECT_EQ(hover.cursor, c.cursor) << c.x << "," << c.y;
         EXPECT_EQ(hover.help_id, c.help) << c.x << "," << c.y;
     }
+}
+
+// Every help id a rectangle of the panel carries has its tooltip text in the
+// host's one table, and every cursor a rectangle shows is one the host draws.
+TEST(Mouse, EveryHelpIdHasItsTextAndEveryCursorItsName) {
+    std::set<uint32_t> listed;
+    for (const HelpText& h : help_texts()) {
+        EXPECT_TRUE(listed.insert(h.id).second) << "help id " << h.id << " is listed twice";
+        EXPECT_NE(h.id, 0u);
+        EXPECT_NE(std::string(h.text), "") << h.id;
+    }
+    EXPECT_STREQ(help_text(kHelpCom1Knob), "COM 1 frequency");
+    EXPECT_EQ(help_text(0), nullptr);
+    EXPECT_EQ(help_text(4242), nullptr);
+
+    PanelHost host(PANEL_GAUGE_DIR);
+    for (const manifest::ModuleRow& m : manifest::modules()) host.load(m.name);
+    for (GaugeState* gauge : host.gauges()) {
+        for (const MouseArea& area : gauge->mouse_areas()) {
+            const MOUSERECT& r = *area.rect;
+            if (r.help_id != 0) {
+                EXPECT_NE(help_text(r.help_id), nullptr) << gauge->full_name() << " help id " << r.help_id;
+            }
+            if (r.type == kMouseChild) {
+                EXPECT_NE(cursor_name(r.cursor), nullptr) << gauge->full_name() << " cursor " << r.cursor;
+            }
+        }
+    }
+    EXPECT_EQ(cursor_name(kCursorNone), nullptr);
 }
 
 TEST(Failures, ActOnTheElementsThatListThem) {
