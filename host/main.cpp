@@ -63,15 +63,13 @@ int check(const std::vector<std::string>& files, const std::string& modules_dir)
         std::string path = module_path(arg, modules_dir);
         try {
             auto module = panel::Module::open(path);
-            // One line per gauge, exactly its summary; what a gauge declares
-            // that is unusual but accepted is said apart, on stderr.
             for (const auto& g : module->summaries()) {
                 std::cout << g.name << " v" << g.version << " " << g.width_mm << "mm " << g.face_width << "x"
-                          << g.face_height << " elements=" << g.elements << " rects=" << g.rects << "\n";
-            }
-            std::cout.flush();
-            for (const auto& g : module->summaries()) {
-                for (const std::string& note : g.accepted) std::cerr << g.name << ": accepted: " << note << "\n";
+                          << g.face_height << " elements=" << g.elements << " rects=" << g.rects;
+                std::cout << "\n" << std::flush;
+                // What was accepted on purpose goes to the error stream, so the
+                // gauge's own line stays as every gauge's is.
+                for (const std::string& note : g.accepted) std::cerr << "note: " << g.name << " " << note << "\n";
             }
         } catch (const panel::InvalidModule& e) {
             for (const auto& fault : e.faults) std::cout << fault << "\n";

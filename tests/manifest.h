@@ -31,11 +31,10 @@ struct ModuleRow {
     std::span<const BitmapResource> bitmaps;
     // Gauge names in gauge-table order.
     std::vector<std::string> gauges;
-    // What `panelhost check` prints for the module file: one line per gauge
-    // on stdout, and on stderr a note for each thing a gauge declares that
-    // is sound but unusual, accepted on purpose.
+    // What `panelhost check` prints for the module file: a line per gauge on
+    // standard output, and after a gauge's line a "note:" line on the error
+    // stream for each thing it declares that is accepted on purpose.
     std::string check;
-    std::string check_notes = {};
     // Needles whose pivot the module's records put off their bitmap on
     // purpose ("Gauge:element"), which the hub check leaves alone.
     std::vector<std::string> pivots_off_bitmap = {};
@@ -177,10 +176,10 @@ inline const std::vector<ModuleRow>& modules() {
             .gauges = {"Adfrpm", "Turn", "Gyro", "Egt", "TempAir"},
             .check = "Gyropanel!Adfrpm v700 100mm 302x302 elements=7 rects=5\n"
                      "Gyropanel!Turn v700 115mm 302x302 elements=4 rects=1\n"
+                     "note: Gyropanel!Turn element 2 (icon) state 1 without bitmap 260, draws nothing\n"
                      "Gyropanel!Gyro v700 115mm 340x362 elements=4 rects=8\n"
                      "Gyropanel!Egt v700 60mm 302x302 elements=4 rects=4\n"
                      "Gyropanel!TempAir v700 100mm 302x302 elements=2 rects=1\n",
-            .check_notes = "Gyropanel!Turn: accepted: element 2 (icon) state 1 without bitmap 260, draws nothing\n",
             // The heading bug turns about the card's centre, 93 pixels below
             // its bitmap; the EGT's needles about pivots left of theirs.
             .pivots_off_bitmap = {"Gyro:3", "Egt:2", "Egt:3"},
@@ -193,9 +192,9 @@ inline const std::vector<ModuleRow>& modules() {
             .gauges = {"Vor1", "Vor2", "Clock"},
             .check = "Navpanel!Vor1 v700 110mm 302x302 elements=7 rects=5\n"
                      "Navpanel!Vor2 v700 110mm 302x302 elements=5 rects=5\n"
-                     "Navpanel!Clock v700 90mm 302x302 elements=3 rects=10\n",
-            .check_notes = "Navpanel!Clock: accepted: element 2 (string) highlight 1 covers characters 0 to 6 of a "
-                           "5-character text, lights those there are\n",
+                     "Navpanel!Clock v700 90mm 302x302 elements=3 rects=10\n"
+                     "note: Navpanel!Clock element 2 (string) highlight 1 covers characters 0 to 6 of a 5-character "
+                     "text, lights those there are\n",
             // The deviation bars hang from pivots 5 pixels left of their bitmap.
             .pivots_off_bitmap = {"Vor1:5", "Vor1:6", "Vor2:4"},
         },

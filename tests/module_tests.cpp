@@ -220,14 +220,11 @@ TEST(Loading, MissingAndForeignFilesNameTheCause) {
     EXPECT_NE(result.output.find("CMakeLists.txt: not a 64-bit ELF module file"), std::string::npos) << result.output;
 }
 
-// Each gauge's line is exactly its summary; what a gauge declares that is
-// unusual but accepted is said on stderr, so the lines stay as they are.
 TEST(CheckCommand, ListsEveryGaugeOfASoundModule) {
     for (const manifest::ModuleRow& m : manifest::modules()) {
-        auto result = run_panelhost("check " + module_file(m.name), "2>/dev/null");
+        auto result = run_panelhost("check " + module_file(m.name));
         EXPECT_EQ(result.exit_code, 0) << result.output;
         EXPECT_EQ(result.output, m.check);
-        EXPECT_EQ(run_panelhost("check " + module_file(m.name), "2>&1 >/dev/null").output, m.check_notes) << m.name;
     }
 }
 

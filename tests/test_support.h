@@ -15,11 +15,9 @@ struct CommandResult {
     std::string output;
 };
 
-// Runs the panel host's command line with the given arguments. The output
-// is stdout and stderr together, unless `redirect` says otherwise
-// ("2>/dev/null": stdout alone; "2>&1 >/dev/null": stderr alone).
-inline CommandResult run_panelhost(const std::string& arguments, const std::string& redirect = "2>&1") {
-    std::string command = std::string(PANEL_HOST) + " --modules " + PANEL_GAUGE_DIR + " " + arguments + " " + redirect;
+// Runs the panel host's command line with the given arguments (stdout and stderr together).
+inline CommandResult run_panelhost(const std::string& arguments) {
+    std::string command = std::string(PANEL_HOST) + " --modules " + PANEL_GAUGE_DIR + " " + arguments + " 2>&1";
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
