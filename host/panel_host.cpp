@@ -154,7 +154,7 @@ void PanelHost::update(int cycles) {
             for (auto& g : l.gauges) {
                 Running running(running_gauge_, running_part_, g.get(), "update");
                 g->header()->update();
-                g->update(vars_, failed_, interactive_);
+                g->update(vars_, failed_, /*rate_limited=*/true);
             }
         }
     }
