@@ -43,10 +43,14 @@ std::string default_modules_dir() {
     return (self.parent_path().parent_path() / "gauges").string();
 }
 
-// A module file named by path, or by module name in the modules directory.
+// A module file named by path, or by module name in the modules directory:
+// a plain name ("Radios") that is no file here is a module name; anything
+// else ("Radios.so", "build/gauges/Radios.so") is a file, from the
+// directory the host runs in.
 std::string module_path(const std::string& arg, const std::string& modules_dir) {
-    if (std::filesystem::exists(arg) || arg.find('/') != std::string::npos) return arg;
-    return modules_dir + "/" + arg + ".so";
+    std::error_code ec;
+    if (panel::is_module_name(arg) && !std::filesystem::is_regular_file(arg, ec)) return modules_dir + "/" + arg + ".so";
+    return arg;
 }
 
 int check(const std::vector<std::string>& files, const std::string& modules_dir) {
