@@ -72,9 +72,9 @@ private:
 
 // The aircraft's panel windows: the main panel open, the others closed.
 constexpr std::pair<uint32_t, bool> kInitialWindows[] = {
-    {sim::kWindowMainPanel, true},  {sim::kWindowSecondView, false}, {sim::kWindowLowerPanel, false},
-    {sim::kWindowYoke, false},      {sim::kWindowYoke2, false},      {sim::kWindowSidePanel, false},
-    {sim::kWindowGps, false},       {sim::kWindowPedestal, false},   {sim::kWindowRadioStack, false}};
+    {::sim::kWindowMainPanel, true},  {::sim::kWindowSecondView, false}, {::sim::kWindowLowerPanel, false},
+    {::sim::kWindowYoke, false},      {::sim::kWindowYoke2, false},      {::sim::kWindowSidePanel, false},
+    {::sim::kWindowGps, false},       {::sim::kWindowPedestal, false},   {::sim::kWindowRadioStack, false}};
 
 }  // namespace
 

@@ -137,9 +137,9 @@ TEST_F(DemoPanel, EveryGaugeOfEveryModuleHasItsPlace) {
 }
 
 TEST_F(DemoPanel, EveryWindowIsThereWithItsPictures) {
-    for (uint32_t ident : {sim::kWindowMainPanel, sim::kWindowSecondView, sim::kWindowLowerPanel, sim::kWindowYoke,
-                           sim::kWindowYoke2, sim::kWindowSidePanel, sim::kWindowGps, sim::kWindowPedestal,
-                           sim::kWindowRadioStack}) {
+    for (uint32_t ident : {::sim::kWindowMainPanel, ::sim::kWindowSecondView, ::sim::kWindowLowerPanel, ::sim::kWindowYoke,
+                           ::sim::kWindowYoke2, ::sim::kWindowSidePanel, ::sim::kWindowGps, ::sim::kWindowPedestal,
+                           ::sim::kWindowRadioStack}) {
         const WindowConfig* w = config_->window(ident);
         ASSERT_NE(w, nullptr) << "window " << ident;
         ASSERT_FALSE(w->background.empty()) << "window " << ident;
@@ -151,7 +151,7 @@ TEST_F(DemoPanel, EveryWindowIsThereWithItsPictures) {
     }
     // What is open at start: the main panel, its yoke and the GPS.
     for (const WindowConfig& w : config_->windows) {
-        const bool open = w.ident == sim::kWindowMainPanel || w.ident == sim::kWindowYoke || w.ident == sim::kWindowGps;
+        const bool open = w.ident == ::sim::kWindowMainPanel || w.ident == ::sim::kWindowYoke || w.ident == ::sim::kWindowGps;
         EXPECT_EQ(host_->window_open(w.ident), open) << "window " << w.ident;
     }
 }
@@ -179,25 +179,25 @@ TEST_F(DemoPanel, WellsShowThePaintedPartsBehindThem) {
         // (the lever is up, its arm above), the flap lever's slot under the
         // handle (up) and the flap scale's line, the cowl flap lever's slot
         // above its pivot (closed: the arm is below).
-        {sim::kWindowMainPanel, "Controls!GearPos", cl::kGearKnobX, 115, kSlot, "gear lever slot"},
-        {sim::kWindowMainPanel, "Controls!Flaps", flap_slot_x, 140, kSlot, "flap lever slot"},
-        {sim::kWindowMainPanel, "Controls!Flaps", flap_scale_x, 120, kWhiteMark, "flap scale"},
-        {sim::kWindowMainPanel, "Compasspanel!CowlFlap", cowl_x, 75, kSlot, "cowl flap slot"},
+        {::sim::kWindowMainPanel, "Controls!GearPos", cl::kGearKnobX, 115, kSlot, "gear lever slot"},
+        {::sim::kWindowMainPanel, "Controls!Flaps", flap_slot_x, 140, kSlot, "flap lever slot"},
+        {::sim::kWindowMainPanel, "Controls!Flaps", flap_scale_x, 120, kWhiteMark, "flap scale"},
+        {::sim::kWindowMainPanel, "Compasspanel!CowlFlap", cowl_x, 75, kSlot, "cowl flap slot"},
         // The compass body is see-through: the housing is painted, above the
         // glareshield where the window is otherwise see-through.
-        {sim::kWindowMainPanel, "Controls!Wiskey", 8, 30, kMoulding, "compass housing"},
-        {sim::kWindowMainPanel, "Controls!Wiskey", 59, 20, kWhiteMark, "compass correction card"},
+        {::sim::kWindowMainPanel, "Controls!Wiskey", 8, 30, kMoulding, "compass housing"},
+        {::sim::kWindowMainPanel, "Controls!Wiskey", 59, 20, kWhiteMark, "compass correction card"},
         // Lower panel: the elevator wheel's opening beside the rim, the
         // rudder trim scale's end mark under its strip.
-        {sim::kWindowLowerPanel, "Controls!TrimVmove", 5, 465, kSlot, "elevator trim wheel opening"},
-        {sim::kWindowLowerPanel, "Controls!RudderTrim", rudder_end, 4, kWhiteMark, "rudder trim scale"},
+        {::sim::kWindowLowerPanel, "Controls!TrimVmove", 5, 465, kSlot, "elevator trim wheel opening"},
+        {::sim::kWindowLowerPanel, "Controls!RudderTrim", rudder_end, 4, kWhiteMark, "rudder trim scale"},
         // Pedestal: the painted levers under the drag areas, the flap handle.
-        {sim::kWindowPedestal, "Pedestal!Mescla", pl::kSlotX, pl::knob_y(pl::kMixtureSet), kRedKnob, "mixture knob"},
-        {sim::kWindowPedestal, "Pedestal!Paso", pl::kSlotX, pl::knob_y(pl::kPropellerSet), kBlueKnob, "propeller knob"},
-        {sim::kWindowPedestal, "Pedestal!Acelerador", pl::kSlotX, pl::kSlotBottom - 8, kSlot, "throttle slot"},
-        {sim::kWindowPedestal, "Pedestal!Flaps", flap_slot_x, cl::kFlapHandleTop[0] + cl::kFlapHandleHeight / 2.0,
+        {::sim::kWindowPedestal, "Pedestal!Mescla", pl::kSlotX, pl::knob_y(pl::kMixtureSet), kRedKnob, "mixture knob"},
+        {::sim::kWindowPedestal, "Pedestal!Paso", pl::kSlotX, pl::knob_y(pl::kPropellerSet), kBlueKnob, "propeller knob"},
+        {::sim::kWindowPedestal, "Pedestal!Acelerador", pl::kSlotX, pl::kSlotBottom - 8, kSlot, "throttle slot"},
+        {::sim::kWindowPedestal, "Pedestal!Flaps", flap_slot_x, cl::kFlapHandleTop[0] + cl::kFlapHandleHeight / 2.0,
          kIvory, "pedestal flap handle"},
-        {sim::kWindowPedestal, "Pedestal!GearPos", cl::kGearKnobX, 150, kSlot, "pedestal gear slot"},
+        {::sim::kWindowPedestal, "Pedestal!GearPos", cl::kGearKnobX, 150, kSlot, "pedestal gear slot"},
     };
     for (const Probe& p : probes) {
         const auto [x, y] = at(p.window, p.gauge, p.fx, p.fy);
@@ -215,30 +215,30 @@ TEST_F(DemoPanel, TheFuelSelectorDialMarksEachPositionWhereTheHandlePoints) {
     for (const MOUSE_BOX& s : spots) {
         const double tx = s.x + s.width / 2.0 - cl::kFuelHubX, ty = s.y + s.height / 2.0 - cl::kFuelHubY;
         const double d = std::hypot(tx, ty), reach = cl::kFuelHandleReach + 5;
-        const auto [x, y] = at(sim::kWindowSidePanel, "Controls!FuelSelector", cl::kFuelHubX + tx / d * reach,
+        const auto [x, y] = at(::sim::kWindowSidePanel, "Controls!FuelSelector", cl::kFuelHubX + tx / d * reach,
                                cl::kFuelHubY + ty / d * reach);
-        const Colour c = pixel(window(sim::kWindowSidePanel), x, y);
+        const Colour c = pixel(window(::sim::kWindowSidePanel), x, y);
         EXPECT_TRUE(c.a == 255 && c.r > 180) << "arrow towards (" << s.x << ", " << s.y << "): " << describe(c);
     }
 }
 
 TEST_F(DemoPanel, TheYokeLiesOverThePanelAndHidesOnlyWhatItCovers) {
-    cairo_surface_t* yoke = window(sim::kWindowYoke);
-    const auto [hx, hy] = at(sim::kWindowYoke, "Controls!ToggleYoke", 10, 10);
+    cairo_surface_t* yoke = window(::sim::kWindowYoke);
+    const auto [hx, hy] = at(::sim::kWindowYoke, "Controls!ToggleYoke", 10, 10);
     EXPECT_TRUE(kDrawn.is(pixel(yoke, hx, hy))) << "the yoke's hub";
     EXPECT_TRUE(kSeeThrough.is(pixel(yoke, 2, 2))) << "the window's corner";
     // The column leaves the panel at the bushing painted there: the yoke's
     // picture is drawn where the main panel's yoke spot lies.
-    const WindowConfig* main = config_->window(sim::kWindowMainPanel);
-    const WindowConfig* w = config_->window(sim::kWindowYoke);
-    const auto [bx, by] = at(sim::kWindowMainPanel, "Controls!ToggleYoke", 10, 10);
+    const WindowConfig* main = config_->window(::sim::kWindowMainPanel);
+    const WindowConfig* w = config_->window(::sim::kWindowYoke);
+    const auto [bx, by] = at(::sim::kWindowMainPanel, "Controls!ToggleYoke", 10, 10);
     EXPECT_TRUE(kDrawn.is(pixel(yoke, bx + main->x - w->x, by + main->y - w->y))) << "the column at its bushing";
 }
 
 TEST_F(DemoPanel, TheGpsShowsItsMapInItsScreen) {
-    const WindowConfig* w = config_->window(sim::kWindowGps);
+    const WindowConfig* w = config_->window(::sim::kWindowGps);
     ASSERT_NE(w, nullptr);
-    cairo_surface_t* gps = window(sim::kWindowGps);
+    cairo_surface_t* gps = window(::sim::kWindowGps);
     // The aircraft at the middle of the screen, dark water round it, and the
     // bezel's paint outside the screen.
     EXPECT_TRUE(kWhiteMark.is(pixel(gps, w->width / 2.0, w->height / 2.0))) << "the aircraft";
@@ -251,16 +251,16 @@ TEST_F(DemoPanel, TheGpsShowsItsMapInItsScreen) {
 TEST_F(DemoPanel, AtNightThePanelIsDimAndItsLegendsGlow) {
     namespace cl = controls::layout;
     const double flap_scale_x = cl::kFlapMarkerRest.x + cl::kFlapMarkerSize.width / 2.0 - 7;
-    const auto [lx, ly] = at(sim::kWindowMainPanel, "Controls!Flaps", flap_scale_x, 120);
-    const Colour legend = pixel(window(sim::kWindowMainPanel, true), lx, ly);
+    const auto [lx, ly] = at(::sim::kWindowMainPanel, "Controls!Flaps", flap_scale_x, 120);
+    const Colour legend = pixel(window(::sim::kWindowMainPanel, true), lx, ly);
     EXPECT_TRUE(legend.r > 150 && legend.r > legend.b + 40) << "a lit scale mark: warm white, " << describe(legend);
     // The panel's paint between the switches, dim.
-    const auto [px, py] = at(sim::kWindowMainPanel, "Switchpanel!SWland", -3, 50);
-    const Colour paint = pixel(window(sim::kWindowMainPanel, true), px, py);
-    const Colour day = pixel(window(sim::kWindowMainPanel, false), px, py);
+    const auto [px, py] = at(::sim::kWindowMainPanel, "Switchpanel!SWland", -3, 50);
+    const Colour paint = pixel(window(::sim::kWindowMainPanel, true), px, py);
+    const Colour day = pixel(window(::sim::kWindowMainPanel, false), px, py);
     EXPECT_TRUE(paint.a == 255 && paint.r < day.r / 2 + 10) << "night " << describe(paint) << ", day " << describe(day);
     // See-through stays see-through: the windscreen over the glareshield.
-    EXPECT_TRUE(kSeeThrough.is(pixel(window(sim::kWindowMainPanel, true), 4, 4)));
+    EXPECT_TRUE(kSeeThrough.is(pixel(window(::sim::kWindowMainPanel, true), 4, 4)));
 }
 
 }  // namespace

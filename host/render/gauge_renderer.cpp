@@ -191,7 +191,7 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, window.width, window.height);
     cairo_clip(cr);
-    if (window.ident == sim::kWindowGps) {
+    if (window.ident == ::sim::kWindowGps) {
         // The GPS's moving map, under the window's picture: it shows where
         // the picture is see-through (the unit's screen), or fills the
         // window that has no picture.
