@@ -24,11 +24,14 @@ constexpr double kRecoveryFactor = 0.8;
 
 }  // namespace
 
+double standard_kelvin(double altitude_ft) {
+    return kSeaLevelKelvin - kLapseRateKPerFt * std::clamp(altitude_ft, -2000.0, kTropopauseFt);
+}
+
 Air air_at(double altitude_ft, const Weather& weather) {
-    double h = std::clamp(altitude_ft, -2000.0, kTropopauseFt);
-    double standard_kelvin = kSeaLevelKelvin - kLapseRateKPerFt * h;
-    double pressure_ratio = std::pow(standard_kelvin / kSeaLevelKelvin, kPressureExponent);
-    double kelvin = standard_kelvin + weather.temperature_deviation_c;
+    double standard = standard_kelvin(altitude_ft);
+    double pressure_ratio = std::pow(standard / kSeaLevelKelvin, kPressureExponent);
+    double kelvin = standard + weather.temperature_deviation_c;
     Air air{};
     air.pressure_inhg = weather.sea_level_pressure_inhg * pressure_ratio;
     air.temperature_c = kelvin - kKelvinOffset;

@@ -29,6 +29,9 @@ struct Air {
 // The air at a height above sea level.
 Air air_at(double altitude_ft, const Weather& weather);
 
+// The standard atmosphere's temperature at a height, kelvin.
+double standard_kelvin(double altitude_ft);
+
 // The height an altimeter shows for a static pressure, with its barometric
 // (Kollsman) window set to `setting_inhg`.
 double altimeter_reading_ft(double static_pressure_inhg, double setting_inhg);

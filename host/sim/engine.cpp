@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "host/sim/airframe.h"
+#include "host/sim/atmosphere.h"
 #include "host/sim/propeller.h"
 #include "host/sim/units.h"
 
 namespace panel::sim {
 namespace {
+
+// The key: OFF, R, L, BOTH, START.
+constexpr int kKeyRight = 1, kKeyLeft = 2, kKeyStart = 4;
+constexpr double kKelvinOffset = 273.15, kColdestKelvin = 150.0;
 
 // -- starting --------------------------------------------------------------------
 // The starter turns the engine at up to 250 rpm, slower as the bus sags;
@@ -70,6 +75,9 @@ constexpr double kManifoldSeconds = 0.2;
 // -- speed -----------------------------------------------------------------------------
 // Engine and propeller inertia, slug square feet.
 constexpr double kInertia = 3.5;
+// Below this speed the spare power is counted as at this speed (no
+// infinite acceleration from standstill).
+constexpr double kSlowestTurningRpm = 300.0;
 constexpr double kGovernorSeconds = 0.3;
 constexpr double kSpinUpSeconds = 0.4, kSpinDownSeconds = 1.5;
 // An engine that is not running windmills in the airflow above 50 mph.
@@ -85,7 +93,10 @@ constexpr double kEgtRiseSeconds = 8.0, kEgtFallSeconds = 30.0;
 // cruise; cooling airflow is the indicated airspeed plus the propeller's
 // slipstream, helped by open cowl flaps.
 constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 20.0;
+constexpr double kHeadPowerExponent = 0.7, kHeadCoolingExponent = 0.6;
 constexpr double kCoolingAirFps = 220.0, kSlipstreamFps = 60.0;
+// Standing still the cowling still cools at 30% of its cruise airflow.
+constexpr double kStillAirCooling = 0.3;
 constexpr double kCowlFlapCooling = 0.5;
 constexpr double kHeadSeconds = 60.0;
 // Oil settles at 48% of the way from the air to the cylinder heads, slowly.
@@ -98,6 +109,8 @@ constexpr double kOilPsiMost = 115.0, kOilPsiSeconds = 1.0;
 double approach(double value, double target, double seconds, double dt) {
     return value + (target - value) * std::min(1.0, dt / seconds);
 }
+
+bool burns(double equivalence) { return equivalence >= kLeanLimit && equivalence <= kRichLimit; }
 
 // Power of a mixture over the best-power mixture's.
 double mixture_power(double equivalence) {
@@ -142,8 +155,6 @@ void Engine::set_running(double rpm, double manifold_inhg, double cht_f, double 
     catching_ = 0.0;
 }
 
-bool Engine::burns(double equivalence) const { return equivalence >= kLeanLimit && equivalence <= kRichLimit; }
-
 double Engine::manifold_target(const EngineInputs& in) const {
     double ambient = in.ambient_pressure_inhg;
     double speed = rpm_ / airframe::kRatedRpm;
@@ -155,10 +166,7 @@ double Engine::manifold_target(const EngineInputs& in) const {
     return ambient - (ambient - throttled) * suction;
 }
 
-void Engine::step(const EngineInputs& in, double dt) {
-    bool ignition = in.magnetos >= 1 && in.magnetos <= 4 && !in.failed;
-    bool single_magneto = in.magnetos == 1 || in.magnetos == 2;
-
+void Engine::step_combustion(const EngineInputs& in, bool ignition, double dt) {
     // The mixture the injectors give, leaner when the fuel runs short.
     double lever = in.mixture < kIdleCutOff ? 0.0 : in.mixture;
     double metered = lever * kFullRich / std::sqrt(std::max(in.density_ratio, 0.1));
@@ -166,8 +174,8 @@ void Engine::step(const EngineInputs& in, double dt) {
 
     // The primer's strokes wait in the intake; cranking draws them in.
     prime_ += std::max(in.primer_strokes, 0) * kPrimeStroke;
-    double vaporised =
-        kColdVaporised + (1.0 - kColdVaporised) * std::clamp((cht_f_ - kColdCylinderF) / (kWarmCylinderF - kColdCylinderF), 0.0, 1.0);
+    double warmth = std::clamp((cht_f_ - kColdCylinderF) / (kWarmCylinderF - kColdCylinderF), 0.0, 1.0);
+    double vaporised = kColdVaporised + (1.0 - kColdVaporised) * warmth;
     double starting_charge = equivalence_ * vaporised + prime_;
     bool turning = rpm_ >= kFiringRpm;
     prime_ = approach(prime_, 0.0, turning && !running_ ? kPrimeUsedSeconds : kPrimeEvaporatesSeconds, dt);
@@ -184,54 +192,37 @@ void Engine::step(const EngineInputs& in, double dt) {
         catching_ = 0.0;
     }
     if (running_) catching_ = 0.0;
+}
 
-    manifold_inhg_ = approach(manifold_inhg_, manifold_target(in), kManifoldSeconds, dt);
-
-    // Power at this manifold pressure and speed, trimmed by the mixture.
-    double standard_kelvin = 288.15 - 0.0019812 * in.altitude_ft;
-    double kelvin = in.ambient_temperature_c + 273.15;
-    double air_correction = std::sqrt(standard_kelvin / std::max(kelvin, 150.0)) * (1.0 + kAltitudeGainPerFt * in.altitude_ft);
-    double net_inches = manifold_inhg_ - kFrictionInches - kPumpingShare * (in.ambient_pressure_inhg - manifold_inhg_);
-    double ideal_hp = airframe::kRatedPowerHp * net_inches / kRatedNetInches * (rpm_ / airframe::kRatedRpm) * air_correction;
-    brake_hp_ = 0.0;
-    if (running_) {
-        brake_hp_ = ideal_hp * mixture_power(equivalence_) / mixture_power(kFullRich) * (single_magneto ? kSingleMagnetoPower : 1.0);
-    }
-
-    // Engine speed: the governor, the fine-pitch stop, or the starter and the airflow.
+void Engine::step_speed(const EngineInputs& in, double dt) {
     double governed = Propeller::governed_rpm(in.propeller);
-    double fine_hp = Propeller::fine_pitch_power_hp(rpm_, in.true_airspeed_fps, in.density_ratio);
     if (running_) {
+        double fine_hp = Propeller::fine_pitch_power_hp(rpm_, in.true_airspeed_fps, in.density_ratio);
         double spare_hp = brake_hp_ - fine_hp;
         if (rpm_ > governed || (spare_hp > 0 && rpm_ >= governed - 1.0)) {
             // The blades coarsen (or fine off) to hold the governed speed.
             rpm_ = approach(rpm_, governed, kGovernorSeconds, dt);
             propeller_hp_ = brake_hp_;
         } else {
-            double omega = std::max(rpm_, 300.0) * 2.0 * kPi / 60.0;
+            // On the fine-pitch stop the spare power turns the engine faster or slower.
+            double omega = std::max(rpm_, kSlowestTurningRpm) * 2.0 * kPi / 60.0;
             double rpm_per_second = spare_hp * kFootPoundsPerSecondPerHorsepower / (kInertia * omega) * 60.0 / (2.0 * kPi);
             rpm_ = std::min(rpm_ + rpm_per_second * dt, governed);
             propeller_hp_ = fine_hp;
         }
-    } else {
-        double mph = in.indicated_airspeed_fps / kFeetPerSecondPerMph;
-        double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph);
-        double cranking = 0.0;
-        if (in.starter) {
-            cranking = kCrankingRpm * std::clamp((in.bus_volts - kCrankingVoltsLow) / kCrankingVoltsSpan, 0.0, 1.0);
-        }
-        double target = std::max(windmill, cranking);
-        rpm_ = approach(rpm_, target, target > rpm_ ? kSpinUpSeconds : kSpinDownSeconds, dt);
-        if (rpm_ < 1.0 && target == 0.0) rpm_ = 0.0;
-        propeller_hp_ = 0.0;
+        return;
     }
+    double mph = in.indicated_airspeed_fps / kFeetPerSecondPerMph;
+    double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph);
+    double cranking = 0.0;
+    if (in.starter) cranking = kCrankingRpm * std::clamp((in.bus_volts - kCrankingVoltsLow) / kCrankingVoltsSpan, 0.0, 1.0);
+    double target = std::max(windmill, cranking);
+    rpm_ = approach(rpm_, target, target > rpm_ ? kSpinUpSeconds : kSpinDownSeconds, dt);
+    if (rpm_ < 1.0 && target == 0.0) rpm_ = 0.0;
+    propeller_hp_ = 0.0;
+}
 
-    // Fuel flow follows the air the engine takes and the mixture.
-    double airflow_hp = airframe::kRatedPowerHp * manifold_inhg_ / kRatedManifold * (rpm_ / airframe::kRatedRpm) *
-                        std::sqrt(standard_kelvin / std::max(kelvin, 150.0));
-    fuel_flow_pph_ = running_ ? kFuelPerAirflowHp * airflow_hp * equivalence_ : 0.0;
-
-    // Temperatures.
+void Engine::step_temperatures(const EngineInputs& in, bool single_magneto, double dt) {
     double ambient_f = fahrenheit_from_celsius(in.ambient_temperature_c);
     double power_fraction = brake_hp_ / airframe::kRatedPowerHp;
     double egt_target = ambient_f;
@@ -239,9 +230,13 @@ void Engine::step(const EngineInputs& in, double dt) {
     egt_f_ = approach(egt_f_, egt_target, egt_target > egt_f_ ? kEgtRiseSeconds : kEgtFallSeconds, dt);
 
     double airflow = (std::max(in.indicated_airspeed_fps, 0.0) + kSlipstreamFps * power_fraction) / kCoolingAirFps;
-    double cooling = (0.3 + 0.7 * airflow) * (1.0 + kCowlFlapCooling * std::clamp(in.cowl_flaps, 0.0, 1.0));
+    double cooling = (kStillAirCooling + (1.0 - kStillAirCooling) * airflow) *
+                     (1.0 + kCowlFlapCooling * std::clamp(in.cowl_flaps, 0.0, 1.0));
     double head_target = ambient_f;
-    if (running_) head_target += kHeadIdleRiseF + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), 0.7) / std::pow(cooling, 0.6);
+    if (running_) {
+        head_target += kHeadIdleRiseF + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), kHeadPowerExponent) /
+                                            std::pow(cooling, kHeadCoolingExponent);
+    }
     cht_f_ = approach(cht_f_, head_target, kHeadSeconds, dt);
     oil_f_ = approach(oil_f_, ambient_f + kOilShare * (cht_f_ - ambient_f), kOilSeconds, dt);
 
@@ -249,6 +244,33 @@ void Engine::step(const EngineInputs& in, double dt) {
                       kOilPsiPerColdF * std::max(0.0, kOilWarmF - oil_f_);
     pressure = std::min(pressure, kOilPsiMost) * std::clamp(rpm_ / kFullSuctionRpm, 0.0, 1.0);
     oil_psi_ = approach(oil_psi_, pressure, kOilPsiSeconds, dt);
+}
+
+void Engine::step(const EngineInputs& in, double dt) {
+    bool ignition = in.magnetos >= kKeyRight && in.magnetos <= kKeyStart && !in.failed;
+    bool single_magneto = in.magnetos == kKeyRight || in.magnetos == kKeyLeft;
+    step_combustion(in, ignition, dt);
+    manifold_inhg_ = approach(manifold_inhg_, manifold_target(in), kManifoldSeconds, dt);
+
+    // Power at this manifold pressure and speed, corrected for the air and
+    // trimmed by the mixture.
+    double standard = standard_kelvin(in.altitude_ft);
+    double kelvin = std::max(in.ambient_temperature_c + kKelvinOffset, kColdestKelvin);
+    double air_correction = std::sqrt(standard / kelvin) * (1.0 + kAltitudeGainPerFt * in.altitude_ft);
+    double net_inches = manifold_inhg_ - kFrictionInches - kPumpingShare * (in.ambient_pressure_inhg - manifold_inhg_);
+    double ideal_hp = airframe::kRatedPowerHp * net_inches / kRatedNetInches * (rpm_ / airframe::kRatedRpm) * air_correction;
+    brake_hp_ = 0.0;
+    if (running_) {
+        brake_hp_ = ideal_hp * mixture_power(equivalence_) / mixture_power(kFullRich) *
+                    (single_magneto ? kSingleMagnetoPower : 1.0);
+    }
+    step_speed(in, dt);
+
+    // Fuel flow follows the air the engine takes and the mixture.
+    double airflow_hp = airframe::kRatedPowerHp * manifold_inhg_ / kRatedManifold * (rpm_ / airframe::kRatedRpm) *
+                        std::sqrt(standard / kelvin);
+    fuel_flow_pph_ = running_ ? kFuelPerAirflowHp * airflow_hp * equivalence_ : 0.0;
+    step_temperatures(in, single_magneto, dt);
 }
 
 }  // namespace panel::sim

@@ -84,7 +84,11 @@ public:
 
 private:
     double manifold_target(const EngineInputs& in) const;
-    bool burns(double equivalence) const;
+    // Whether the engine runs (or fires), and the mixture in its cylinders.
+    void step_combustion(const EngineInputs& in, bool ignition, double dt);
+    // The governor, the fine-pitch stop, or the starter and the airflow.
+    void step_speed(const EngineInputs& in, double dt);
+    void step_temperatures(const EngineInputs& in, bool single_magneto, double dt);
 
     bool running_ = true;
     double rpm_ = 2400.0;
