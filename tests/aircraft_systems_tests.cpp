@@ -400,17 +400,17 @@ TEST(AircraftModel, IsDeterministic) {
 TEST(EngineStart, MagnetoCheckDropsTheSpeed) {
     Flight f(Situation::Runway);
     f.set(n::kVarThrottleLever, 0.3 * kLeverFull);
-    f.fly(20);
+    f.fly(60);
     double both = f.get(n::kVarEngineRpm), both_egt = f.model.engine().exhaust_gas_f();
     EXPECT_NEAR(both, 1700, 150) << "run-up speed";
     for (int key : {1, 2}) {
         f.set(n::kVarMagnetoSwitch, key);
-        f.fly(10);
+        f.fly(20);
         EXPECT_GT(both - f.get(n::kVarEngineRpm), 50) << "key " << key;
         EXPECT_LT(both - f.get(n::kVarEngineRpm), 150) << "key " << key;
         EXPECT_GT(f.model.engine().exhaust_gas_f(), both_egt) << "key " << key;
         f.set(n::kVarMagnetoSwitch, kKeyBoth);
-        f.fly(10);
+        f.fly(40);
         EXPECT_NEAR(f.get(n::kVarEngineRpm), both, 5);
     }
     EXPECT_EQ(f.model.flight().airspeed_fps, 0) << "the brakes hold it";

@@ -111,9 +111,10 @@ public:
 private:
     void take_outside_changes(const Variables& vars);
     void write_instruments(Variables& vars);
-    // Runs the engine alone, the aircraft held as it is, until its
-    // temperatures have settled for the controls.
-    void settle_engine(const CockpitControls& controls, double seconds);
+    // Runs the engine alone for a while, the aircraft held as it is, in
+    // steps of `step` seconds (whole seconds settle the temperatures of a
+    // governed engine; an idling one needs the model's own steps).
+    void settle_engine(const CockpitControls& controls, double seconds, double step);
     EngineInputs engine_inputs(const CockpitControls& controls, const Air& air) const;
     AutopilotInputs autopilot_inputs(const CockpitControls& controls) const;
     ElectricalInputs electrical_inputs(const CockpitControls& controls, const std::set<uint32_t>& failures) const;

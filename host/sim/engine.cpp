@@ -141,16 +141,11 @@ void Engine::set_stopped(double ambient_f) {
     catching_ = 0.0;
 }
 
-void Engine::set_running(double rpm, double manifold_inhg, double cht_f, double oil_f, double egt_f,
-                         double fuel_flow_pph, double oil_psi) {
+void Engine::set_running(double rpm, double cylinder_head_f, double oil_f) {
     running_ = true;
     rpm_ = rpm;
-    manifold_inhg_ = manifold_inhg;
-    cht_f_ = cht_f;
+    cht_f_ = cylinder_head_f;
     oil_f_ = oil_f;
-    egt_f_ = egt_f;
-    fuel_flow_pph_ = fuel_flow_pph;
-    oil_psi_ = oil_psi;
     prime_ = 0.0;
     catching_ = 0.0;
 }

@@ -73,11 +73,11 @@ public:
     // Fuel of primer strokes waiting in the intake, in strokes.
     double prime_strokes() const { return prime_ / kPrimeStroke; }
 
-    // Puts the engine in a state: running at a speed, or stopped, with every
-    // temperature at `temperature_f` (stopped) or as given.
+    // Puts the engine in a state: stopped and cold, everything at the air's
+    // temperature; or running at a speed with its cylinders and oil at these
+    // temperatures (the rest follows within seconds of running).
     void set_stopped(double ambient_f);
-    void set_running(double rpm, double manifold_inhg, double cht_f, double oil_f, double egt_f, double fuel_flow_pph,
-                     double oil_psi);
+    void set_running(double rpm, double cylinder_head_f, double oil_f);
 
     // A primer stroke's share of the chemically correct charge.
     static constexpr double kPrimeStroke = 0.35;

@@ -72,9 +72,10 @@ constexpr Setting kApproach[] = {
 constexpr double kCruiseAltitudeFt = 3000.0;
 constexpr double kCruiseStartNm = 20.0;
 constexpr double kApproachHeightFt = 2000.0, kApproachStartNm = 12.0, kApproachMph = 120.0;
-// A warm engine idling on the runway.
-constexpr double kIdleRpm = 700.0, kWarmHeadF = 250.0, kWarmOilF = 150.0;
-constexpr double kSettleSeconds = 900.0;
+// A warm engine idling on the runway, settled for a few seconds; an engine
+// in flight settled for a quarter of an hour, its temperatures too.
+constexpr double kIdleRpm = 650.0, kWarmHeadF = 250.0, kWarmOilF = 150.0;
+constexpr double kIdleSettleSeconds = 10.0, kFlightSettleSeconds = 900.0;
 
 template <size_t N>
 void apply(const Setting (&settings)[N], Variables& vars) {
@@ -167,11 +168,11 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
         attitude_.set_at_rest(flight_.pitch_deg(), flight_.bank_deg);
         turn_coordinator_.set_spinning(false);
     } else {
+        engine_.set_running(kIdleRpm, kWarmHeadF, kWarmOilF);
         if (situation == Situation::Runway) {
-            engine_.set_running(kIdleRpm, 13.0, kWarmHeadF, kWarmOilF, 1000.0, 10.0, 40.0);
+            settle_engine(controls, kIdleSettleSeconds, kStepSeconds);
         } else {
-            engine_.set_running(2400.0, 24.0, 360.0, 190.0, 1350.0, 60.0, 60.0);
-            settle_engine(controls, kSettleSeconds);
+            settle_engine(controls, kFlightSettleSeconds, 1.0);
         }
         vacuum_.set_spinning(1.0, 5.0);
         attitude_.set_erect();
@@ -190,14 +191,12 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     electrical_.step(electrical_inputs(controls, {}), 0.0);
 }
 
-void AircraftModel::settle_engine(const CockpitControls& controls, double seconds) {
+void AircraftModel::settle_engine(const CockpitControls& controls, double seconds, double step) {
     Air air = air_at(flight_.altitude_ft, weather_);
     EngineInputs e = engine_inputs(controls, air);
     e.fuel_delivery = 1.0;
     e.starter = false;
-    // Whole seconds: the temperatures settle over minutes, and the governor
-    // holds the speed whatever the step.
-    for (double t = 0; t < seconds; t += 1.0) engine_.step(e, 1.0);
+    for (double t = 0; t < seconds; t += step) engine_.step(e, step);
     engine_.step(e, kStepSeconds);
 }
 
