@@ -8,6 +8,9 @@
 #include <utility>
 
 namespace panel {
+
+const char kModuleFileSuffix[] = ".so";
+
 namespace {
 
 struct RangeSearch {

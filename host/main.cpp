@@ -7,8 +7,6 @@
 //
 // --modules DIR, before or after the other arguments, says where module
 // files are found (default: the gauges directory beside the host's bin/).
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dylib.h"
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/module.h"
@@ -37,16 +36,15 @@ const char kUsage[] =
     "                     draw the open panel windows (or one) after an optional script set the state\n";
 
 std::string default_modules_dir() {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "build/gauges";
-    return (self.parent_path().parent_path() / "gauges").string();
+    std::string self = panel::program_path();
+    if (self.empty()) return "build/gauges";
+    return (std::filesystem::path(self).parent_path().parent_path() / "gauges").string();
 }
 
 // A module file named by path, or by module name in the modules directory.
 std::string module_path(const std::string& arg, const std::string& modules_dir) {
-    if (std::filesystem::exists(arg) || arg.find('/') != std::string::npos) return arg;
-    return modules_dir + "/" + arg + ".so";
+    if (std::filesystem::exists(arg) || arg.find_first_of("/\\") != std::string::npos) return arg;
+    return modules_dir + "/" + arg + panel::kModuleFileSuffix;
 }
 
 int check(const std::vector<std::string>& files, const std::string& modules_dir) {
