@@ -1,5 +1,5 @@
-// The one place that knows how the platform loads a library: host/dylib.cpp
-// on POSIX systems, host/dylib_windows.cpp on Windows.
+// The one place that knows how the platform loads a library: dlopen on
+// POSIX systems, LoadLibrary on Windows (host/dylib.cpp holds both).
 #pragma once
 
 #include <cstdint>

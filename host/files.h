@@ -1,8 +1,8 @@
 // Reading the host's input files: module files, panel scripts and panel
 // configurations. Only regular files are read, and only up to a limit, so
 // that a directory, a device, a FIFO or a huge file is refused before the
-// host reads a byte of it (and never waits on it). What differs between
-// systems is in host/files_posix.cpp and host/files_windows.cpp.
+// host reads a byte of it (and never waits on it), on POSIX systems and
+// Windows alike.
 #pragma once
 
 #include <cstddef>
