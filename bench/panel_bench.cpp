@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "framework/numbers/radios.h"
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
+#include "host/sim/navigation.h"
 
 namespace {
 
@@ -57,6 +59,25 @@ void redraw_gauge(benchmark::State& state) {
     }
 }
 BENCHMARK(redraw_gauge)->Unit(benchmark::kMillisecond);
+
+// The navigation receivers' share of a simulation step: NAV 1 on the ILS
+// (localiser and glideslope), NAV 2 on a VOR/DME, the ADF on the locator,
+// and the three markers, 6 NM out on the approach.
+void navigation_radios(benchmark::State& state) {
+    panel::Variables vars;
+    vars.set(sim::kVarNav1Frequency, 0x1050);
+    vars.set(sim::kVarNav2Frequency, 0x1340);
+    vars.set(sim::kVarAdfFrequency, 0x0350);
+    panel::sim::NavPosition on_approach = panel::sim::demo_runway_start();
+    on_approach.longitude_deg += 0.14;
+    on_approach.altitude_ft += 1900;
+    on_approach.ground_speed_kt = 100;
+    for (auto _ : state) {
+        panel::sim::update_radios(on_approach, vars);
+        benchmark::DoNotOptimize(vars);
+    }
+}
+BENCHMARK(navigation_radios)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -60,8 +60,10 @@ int check(const std::vector<std::string>& files, const std::string& modules_dir)
             for (const auto& g : module->summaries()) {
                 std::cout << g.name << " v" << g.version << " " << g.width_mm << "mm " << g.face_width << "x"
                           << g.face_height << " elements=" << g.elements << " rects=" << g.rects;
-                for (size_t i = 0; i < g.accepted.size(); ++i) std::cout << (i == 0 ? " accepted: " : "; ") << g.accepted[i];
-                std::cout << "\n";
+                std::cout << "\n" << std::flush;
+                // What was accepted on purpose goes to the error stream, so the
+                // gauge's own line stays as every gauge's is.
+                for (const std::string& note : g.accepted) std::cerr << "note: " << g.name << " " << note << "\n";
             }
         } catch (const panel::InvalidModule& e) {
             for (const auto& fault : e.faults) std::cout << fault << "\n";

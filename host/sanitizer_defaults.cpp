@@ -10,6 +10,9 @@ __attribute__((used, visibility("default"))) const char* __lsan_default_suppress
            "leak:libcairo\n";
 }
 
+// The suppressed caches are expected: no report of them on the program's output.
+__attribute__((used, visibility("default"))) const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 __attribute__((used, visibility("default"))) const char* __asan_default_options() { return "detect_leaks=1"; }
 
 __attribute__((used, visibility("default"))) const char* __ubsan_default_options() {

@@ -11,6 +11,7 @@ packages=(
   build-essential cmake pkg-config binutils
   libgtest-dev libbenchmark-dev
   libcairo2-dev libimagequant-dev
+  libgeographiclib-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
 )

@@ -31,7 +31,9 @@ struct ModuleRow {
     std::span<const BitmapResource> bitmaps;
     // Gauge names in gauge-table order.
     std::vector<std::string> gauges;
-    // What `panelhost check` prints for the module file.
+    // What `panelhost check` prints for the module file: a line per gauge on
+    // standard output, and after a gauge's line a "note:" line on the error
+    // stream for each thing it declares that is accepted on purpose.
     std::string check;
     // Needles whose pivot the module's records put off their bitmap on
     // purpose ("Gauge:element"), which the hub check leaves alone.
@@ -173,8 +175,8 @@ inline const std::vector<ModuleRow>& modules() {
             .bitmaps = gyropanel::kBitmaps,
             .gauges = {"Adfrpm", "Turn", "Gyro", "Egt", "TempAir"},
             .check = "Gyropanel!Adfrpm v700 100mm 302x302 elements=7 rects=5\n"
-                     "Gyropanel!Turn v700 115mm 302x302 elements=4 rects=1 accepted: element 2 (icon) state 1 "
-                     "without bitmap 260, draws nothing\n"
+                     "Gyropanel!Turn v700 115mm 302x302 elements=4 rects=1\n"
+                     "note: Gyropanel!Turn element 2 (icon) state 1 without bitmap 260, draws nothing\n"
                      "Gyropanel!Gyro v700 115mm 340x362 elements=4 rects=8\n"
                      "Gyropanel!Egt v700 60mm 302x302 elements=4 rects=4\n"
                      "Gyropanel!TempAir v700 100mm 302x302 elements=2 rects=1\n",
@@ -190,8 +192,9 @@ inline const std::vector<ModuleRow>& modules() {
             .gauges = {"Vor1", "Vor2", "Clock"},
             .check = "Navpanel!Vor1 v700 110mm 302x302 elements=7 rects=5\n"
                      "Navpanel!Vor2 v700 110mm 302x302 elements=5 rects=5\n"
-                     "Navpanel!Clock v700 90mm 302x302 elements=3 rects=10 accepted: element 2 (string) "
-                     "highlight 1 covers characters 0 to 6 of a 5-character text, lights those there are\n",
+                     "Navpanel!Clock v700 90mm 302x302 elements=3 rects=10\n"
+                     "note: Navpanel!Clock element 2 (string) highlight 1 covers characters 0 to 6 of a 5-character "
+                     "text, lights those there are\n",
             // The deviation bars hang from pivots 5 pixels left of their bitmap.
             .pivots_off_bitmap = {"Vor1:5", "Vor1:6", "Vor2:4"},
         },

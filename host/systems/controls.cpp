@@ -16,8 +16,8 @@ constexpr double kTrimClicksPerUnit = 50;
 constexpr double kElevatorTrimLimit = 0.44, kRudderTrimLimit = 0.45;
 
 // The flap lever's detents, from flaps up to fully down.
-constexpr double kFlapsUp = 0, kFlapsDetent1 = 5461, kFlapsDetent2 = 10922, kFlapsDown = 16384;
-constexpr double kGearLeverUp = 0, kGearLeverDown = 1;
+constexpr int32_t kFlapsUp = 0, kFlapsDetent1 = 5461, kFlapsDetent2 = 10922, kFlapsDown = 16384;
+constexpr int32_t kGearLeverUp = 0, kGearLeverDown = 1;
 
 template <uint32_t Trim, int Direction>
 void trim(Variables& vars, uint32_t) {
@@ -25,7 +25,7 @@ void trim(Variables& vars, uint32_t) {
     vars.set(Trim, step_on_raster(vars.get(Trim), kTrimClicksPerUnit, Direction, -limit, limit));
 }
 
-template <uint32_t Lever, double Position>
+template <uint32_t Lever, int32_t Position>
 void move_lever(Variables& vars, uint32_t) {
     vars.set(Lever, Position);
 }

@@ -1,10 +1,11 @@
 // Navigation indicators: the two VOR course indicators, the GPS switch that
 // takes over the first one, the GPS waypoint lamp and the ADF indicator.
 //
-// The aircraft starts in cruise 7.5 miles east of the VOR that NAV 1 is
-// tuned to, outbound on its 090 radial (FROM, a hair right of course, no
-// glideslope); NAV 2 has a station ahead on the 060 course, left of course;
-// the ADF needle points to a station 30 degrees left of the nose; GPS off.
+// Until the aircraft model runs (`simulate`), the indicators show a cruise
+// picture set here: NAV 1 outbound on the 090 course (FROM, a hair right of
+// course, no glideslope), NAV 2 with a station ahead on the 060 course, left
+// of course, the ADF needle 30 degrees left of the nose, GPS off. The
+// model's receivers replace them from the tuned frequencies at its first step.
 #include "framework/numbers/navigation.h"
 #include "host/systems/system.h"
 

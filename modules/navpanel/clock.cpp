@@ -26,9 +26,11 @@ double GAUGE_CALL upper_window_text(ELEMENT_STRING* element) {
     return v;
 }
 
-// The low 8 bits of a time field truncated toward zero, 0 to 255.
+// The low 8 bits of a time field truncated toward zero, 0 to 255. The
+// whole number is taken in 64 bits, so that a field beyond the 32-bit range
+// still keeps its own low bits (2^32 + 14 hours read 14).
 int time_field(const MODULE_VAR& var) {
-    return static_cast<uint8_t>(static_cast<uint32_t>(truncate_to_int32(var.value.number)));
+    return static_cast<uint8_t>(static_cast<uint64_t>(truncate_to_int64(var.value.number)));
 }
 
 // "hh:mm:ss" from the hours (third variable), minutes (second) and seconds

@@ -17,7 +17,8 @@ enum Bitmap : uint32_t {
     kBmpElevatorWheel2 = 259,
     kBmpElevatorWheel3 = 260,
     kBmpElevatorWheel4 = 261,
-    // Areas over the painted flap lever, cowl flap lever and gear lever (24-bit)
+    // Areas over the painted flap lever, cowl flap lever and gear lever (the
+    // gear lever's stored with 24 bits a pixel, as every gear lever picture)
     kBmpFlapArea = 272,
     kBmpCowlFlapArea = 288,
     kBmpGearArea = 304,
