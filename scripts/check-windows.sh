@@ -29,8 +29,9 @@ if ! command -v wine >/dev/null; then
 fi
 
 # The module names, as the build lists them; their panel scripts.
-read -r -a modules <<<"$(sed -n 's/^set(PANEL_MODULES \(.*\))$/\1/p' modules/CMakeLists.txt)"
+read -r -a modules <<<"$(grep -m1 '^set(PANEL_MODULES ' modules/CMakeLists.txt | sed 's/^set(PANEL_MODULES \(.*\))$/\1/')"
 cmake --build "$native" -j "$(nproc)" --target "${modules[@]}" >/dev/null
+shopt -s nullglob
 scripts=()
 for module in "${modules[@]}"; do
   scripts+=(tests/scripts/"${module,,}"/*.panel)
