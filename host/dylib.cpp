@@ -72,8 +72,11 @@ void unload(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
 
 void* load(const std::string& path) {
     dlerror();
+    // A file name without a directory is a file here, never a name for the
+    // loader to look up on the library path.
+    std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     // Local binding: a module's symbols never resolve another module's.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* message = dlerror();
         throw LoadError(path + ": cannot load the module: " + (message ? message : "unknown loader error"));

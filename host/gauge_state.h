@@ -28,7 +28,7 @@ struct Placement {
     // The bitmap to draw: the element's own, an icon's state, or -1 for none.
     int32_t bitmap = -1;
     // Needles: the turn of the bitmap as drawn, degrees clockwise, and the
-    // turn actually shown after the rate limit (interactive mode only).
+    // turn actually shown after the rate limit.
     double angle = 0;
     double shown_angle = 0;
     bool angle_set = false;

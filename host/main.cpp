@@ -41,10 +41,15 @@ std::string default_modules_dir() {
     return (std::filesystem::path(self).parent_path().parent_path() / "gauges").string();
 }
 
-// A module file named by path, or by module name in the modules directory.
+// A module file named by path, or by module name in the modules directory:
+// a plain name ("Radios") that is no file here is a module name; anything
+// else ("Radios.so", "build/gauges/Radios.so", or .gau on Windows) is a
+// file, from the directory the host runs in.
 std::string module_path(const std::string& arg, const std::string& modules_dir) {
-    if (std::filesystem::exists(arg) || arg.find_first_of("/\\") != std::string::npos) return arg;
-    return modules_dir + "/" + arg + panel::kModuleFileSuffix;
+    std::error_code ec;
+    if (panel::is_module_name(arg) && !std::filesystem::is_regular_file(arg, ec))
+        return modules_dir + "/" + arg + panel::kModuleFileSuffix;
+    return arg;
 }
 
 int check(const std::vector<std::string>& files, const std::string& modules_dir) {

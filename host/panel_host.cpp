@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "host/systems.h"
 #include "framework/numbers/simulator.h"
+#include "framework/numbers/windows.h"
+#include "host/systems.h"
 
 namespace panel {
 namespace {
@@ -68,8 +69,10 @@ private:
 };
 
 // The aircraft's panel windows: the main panel open, the others closed.
-constexpr std::pair<uint32_t, bool> kInitialWindows[] = {{0, true},    {21, false}, {24, false}, {26, false},
-                                                         {27, false},  {28, false}, {225, false}};
+constexpr std::pair<uint32_t, bool> kInitialWindows[] = {
+    {sim::kWindowMainPanel, true},  {sim::kWindowSecondView, false}, {sim::kWindowLowerPanel, false},
+    {sim::kWindowYoke, false},      {sim::kWindowYoke2, false},      {sim::kWindowSidePanel, false},
+    {sim::kWindowGps, false},       {sim::kWindowPedestal, false},   {sim::kWindowRadioStack, false}};
 
 }  // namespace
 
@@ -154,7 +157,7 @@ void PanelHost::update(int cycles) {
             for (auto& g : l.gauges) {
                 Running running(running_gauge_, running_part_, g.get(), "update");
                 g->header()->update();
-                g->update(vars_, failed_, interactive_);
+                g->update(vars_, failed_, /*rate_limited=*/true);
             }
         }
     }

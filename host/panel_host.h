@@ -48,10 +48,10 @@ public:
     // Every gauge of every loaded module, modules in load order, gauges in table order.
     std::vector<GaugeState*> gauges();
 
-    // Update cycles: the tick counter, then every gauge.
+    // Update cycles: the tick counter, then every gauge. A needle with a
+    // rate limit turns at most that far in a cycle, in scripts and renders
+    // as on the interactive panel (its value is not limited, only its drawing).
     void update(int cycles = 1);
-    // The interactive panel limits how fast needles move; scripts and renders do not.
-    void set_interactive(bool interactive) { interactive_ = interactive; }
 
     Variables& variables() { return vars_; }
     const Variables& variables() const { return vars_; }
@@ -127,7 +127,6 @@ private:
     std::set<uint32_t> failed_;
     std::vector<std::string> faults_;
     int32_t selection_ = 0;
-    bool interactive_ = false;
     Held held_;
     int32_t last_x_ = 0, last_y_ = 0;
 };

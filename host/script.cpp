@@ -52,7 +52,9 @@ std::vector<Word> split_words(const std::string& line) {
             words.push_back(std::move(w));
         } else {
             Word w;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w.text += line[i++];
+            // A # ends the word too: the comment starts there.
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
+                w.text += line[i++];
             words.push_back(std::move(w));
         }
     }
@@ -220,19 +222,22 @@ private:
         return {};
     }
 
-    // var TOKEN VALUE: whole numbers within 32 bits for integer and binary-coded
-    // decimal variables; a BCD variable takes any digits, those above 9 too,
-    // so a script can show how a gauge takes them.
+    // var TOKEN VALUE, stored in the variable's type: integer and binary-coded
+    // decimal variables take the whole part (truncated toward zero) of a
+    // number within 32 bits, signed or as an unsigned bit pattern; a BCD
+    // variable takes any digits, those above 9 too, so a script can show how
+    // a gauge takes them.
     std::string set_var() {
         expect_words(3, 3);
         uint32_t token = parse_id(word(1), "token");
         const VariableInfo* info = find_variable(token);
         if (info == nullptr) throw ScriptError("token " + word(1) + " is not a host variable");
         double v = number(2, "value");
-        if (info->type != VarType::Float64 && v != std::trunc(v))
-            throw ScriptError("token " + word(1) + " (" + info->name + ") holds whole numbers, not " + word(2));
-        if (info->type != VarType::Float64 && !(v >= INT32_MIN && v <= UINT32_MAX))
-            throw ScriptError("token " + word(1) + " (" + info->name + ") holds 32-bit numbers, not " + word(2));
+        if (info->type != VarType::Float64) {
+            v = std::trunc(v);
+            if (!(v >= INT32_MIN && v <= UINT32_MAX))
+                throw ScriptError("token " + word(1) + " (" + info->name + ") holds 32-bit numbers, not " + word(2));
+        }
         host_.variables().set(token, v);
         return {};
     }
@@ -344,10 +349,16 @@ private:
         if (what == "var") {
             expect_words(4, 5);
             uint32_t token = parse_id(word(2), "token");
-            if (find_variable(token) == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
+            const VariableInfo* info = find_variable(token);
+            if (info == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
             double got = host_.variables().get(token);
             double want = number(3, "value");
-            if (!(std::fabs(got - want) <= tolerance(4)))
+            // A 32-bit variable holds 0xFFFFFFFF as -1: a number written
+            // above the signed range means its bit pattern, as `var` takes it.
+            double compared = want;
+            if (info->type != VarType::Float64 && want == std::trunc(want) && want > INT32_MAX && want <= UINT32_MAX)
+                compared -= 4294967296.0;
+            if (!(std::fabs(got - compared) <= tolerance(4)))
                 return "expected var " + word(2) + " " + format_number(want) + ", got " + format_number(got);
             return {};
         }
@@ -459,7 +470,8 @@ std::vector<std::string> split_script_line(const std::string& line) {
 int run_script_text(const std::string& text, const std::string& file, PanelHost& host, const ScriptOptions& options,
                     std::ostream& out, std::ostream& err) {
     ScriptRun run(host, options, out);
-    std::istringstream lines(text);
+    // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
+    std::istringstream lines(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
     int failures = 0;
     size_t line_number = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -33,7 +33,8 @@ int run_script_text(const std::string& text, const std::string& file, PanelHost&
                     std::ostream& out, std::ostream& err);
 
 // Splits a script line into words: spaces separate, "texts" keep theirs
-// with \" and \\ escapes, # starts a comment. Throws std::invalid_argument.
+// with \" and \\ escapes, # outside a text starts a comment (also right
+// after a word). Throws std::invalid_argument.
 std::vector<std::string> split_script_line(const std::string& line);
 
 }  // namespace panel

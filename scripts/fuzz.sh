@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
   rm -rf "$findings"
   mkdir -p "$work" "$findings"
   case "$target" in
-    config) seeds=(aircraft/*.cfg) ;;
+    config) seeds=(aircraft/*.cfg aircraft/*/*.cfg) ;;
     script) mapfile -t seeds < <(find tests/scripts aircraft -name '*.panel') ;;
     pack) seeds=(build/tests/*.res) ;;
     *) seeds=() ;;

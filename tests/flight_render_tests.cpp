@@ -99,7 +99,7 @@ TEST(FlightInstruments, EachNeedlesTipLiesOnThePrintedMarkForItsValue) {
     for (const Probe& p : probes()) {
         SCOPED_TRACE(p.what);
         for (auto [token, value] : p.set) host.variables().set(token, value);
-        host.update();
+        host.update(30);  // rate-limited needles settle: 6 degrees a cycle, at most 180 to go
         GaugeState& gauge = *host.gauge(p.gauge);
         const ElementState& needle = gauge.elements()[p.needle - 1];
         ASSERT_EQ(needle.record->kind, kElementNeedle);

@@ -1,13 +1,16 @@
 // The headless host: mouse dispatch, failures, windows and the script language.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
+#include "host/help.h"
 #include "host/panel_host.h"
 #include "host/script.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
+#include "tests/manifest.h"
 
 using namespace panel;
 using namespace sim;
@@ -99,6 +102,35 @@ TEST(Mouse, CursorAndHelpOverTheRadio) {
     }
 }
 
+// Every help id a rectangle of the panel carries has its tooltip text in the
+// host's one table, and every cursor a rectangle shows is one the host draws.
+TEST(Mouse, EveryHelpIdHasItsTextAndEveryCursorItsName) {
+    std::set<uint32_t> listed;
+    for (const HelpText& h : help_texts()) {
+        EXPECT_TRUE(listed.insert(h.id).second) << "help id " << h.id << " is listed twice";
+        EXPECT_NE(h.id, 0u);
+        EXPECT_NE(std::string(h.text), "") << h.id;
+    }
+    EXPECT_STREQ(help_text(kHelpCom1Knob), "COM 1 frequency");
+    EXPECT_EQ(help_text(0), nullptr);
+    EXPECT_EQ(help_text(4242), nullptr);
+
+    PanelHost host(PANEL_GAUGE_DIR);
+    for (const manifest::ModuleRow& m : manifest::modules()) host.load(m.name);
+    for (GaugeState* gauge : host.gauges()) {
+        for (const MouseArea& area : gauge->mouse_areas()) {
+            const MOUSERECT& r = *area.rect;
+            if (r.help_id != 0) {
+                EXPECT_NE(help_text(r.help_id), nullptr) << gauge->full_name() << " help id " << r.help_id;
+            }
+            if (r.type == kMouseChild) {
+                EXPECT_NE(cursor_name(r.cursor), nullptr) << gauge->full_name() << " cursor " << r.cursor;
+            }
+        }
+    }
+    EXPECT_EQ(cursor_name(kCursorNone), nullptr);
+}
+
 TEST(Failures, ActOnTheElementsThatListThem) {
     PanelHost host(PANEL_GAUGE_DIR);
     host.load("Radios");
@@ -188,11 +220,18 @@ TEST(Script, SplitsWordsTextsAndComments) {
         {"expect text G 3 \"say \\\"hi\\\" \\\\o/\"", {"expect", "text", "G", "3", "say \"hi\" \\o/"}},
         {"expect text G 3 \"#not a comment\"", {"expect", "text", "G", "3", "#not a comment"}},
         {"# only a comment", {}},
+        {"update 2# a comment right after a word", {"update", "2"}},
+        {"expect text G 3 \"a#b\"#c", {"expect", "text", "G", "3", "a#b"}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(split_script_line(c.line), c.words) << c.line;
     EXPECT_THROW(split_script_line("expect text G 3 \"open"), std::invalid_argument);
     EXPECT_THROW(split_script_line("expect text G 3 \"bad \\n\""), std::invalid_argument);
+}
+
+TEST(Script, AByteOrderMarkIsNotPartOfTheFirstLine) {
+    auto r = run("\xEF\xBB\xBFload Radios\nupdate\nexpect var 1 1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(Script, FailedExpectationsAreReportedAndTheScriptGoesOn) {
@@ -220,7 +259,6 @@ TEST(Script, ErrorsStopAtTheFirstAndNameTheLine) {
         {"load Radios\nupdate\nexpect text Radios!RadioComNav1 9 \"\"\n", "t.panel:3: Radios!RadioComNav1 has no element 9 (it has 4)\n"},
         {"load Radios\nclick Radios!Nothing 1 1\n", "t.panel:2: module Radios has no gauge \"Nothing\"\n"},
         {"click Mainpanel!Asi 1 1\n", "t.panel:1: module \"Mainpanel\" is not loaded\n"},
-        {"var 23 12.5\n", "t.panel:1: token 23 (COM 1 frequency) holds whole numbers, not 12.5\n"},
         {"var 5555 1\n", "t.panel:1: token 5555 is not a host variable\n"},
         {"update x\n", "t.panel:1: bad number \"x\" for update count\n"},
         {"fail 40\n", "t.panel:1: failure key 40 is out of range (2 to 21)\n"},

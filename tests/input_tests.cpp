@@ -325,10 +325,28 @@ TEST(ScriptInput, BadNumbersAndNamesAreScriptErrors) {
     }
 }
 
+// `var` stores a value in the variable's type: integer and binary-coded
+// decimal variables take the whole part, and hold a number above the signed
+// range as its 32-bit pattern, which `expect var` reads back either way.
 // Digits above 9 are stored as given: scripts show how gauges take them.
-TEST(ScriptInput, BinaryCodedDecimalTakesAnyDigits) {
-    ScriptResult r = run_text("var 23 0xA0F3\nexpect var 23 0xA0F3\nvar 23 0xFFFFFFFF\nexpect var 23 -1\n");
-    EXPECT_EQ(r.code, 0) << r.err;
+TEST(ScriptInput, VariablesAreStoredInTheirType) {
+    struct Case {
+        const char* script;
+        const char* failures;
+    } cases[] = {
+        {"var 23 0xA0F3\nexpect var 23 0xA0F3\n", ""},
+        {"var 23 0xFFFFFFFF\nexpect var 23 -1\nexpect var 23 0xFFFFFFFF\n", ""},
+        {"var 23 0x99999999\nexpect var 23 0x99999999\nexpect var 23 -1717986919\n", ""},
+        {"var 132 2.9\nexpect var 132 2\nvar 132 -3.9\nexpect var 132 -3\n", ""},  // an integer variable
+        {"var 84 2.9\nexpect var 84 2.9\n", ""},                                   // a float one keeps it
+        {"var 84 2.9\nexpect var 84 0xFFFFFFFF\n", "t.panel:2: expected var 84 4294967295, got 2.9\n"},
+        {"var 23 0x1234\nexpect var 23 0x1235\n", "t.panel:2: expected var 23 4661, got 4660\n"},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = run_text(c.script);
+        EXPECT_EQ(r.code, *c.failures ? 1 : 0) << c.script;
+        EXPECT_EQ(r.err, c.failures) << c.script;
+    }
 }
 
 TEST(ScriptInput, OnlyRegularScriptFilesAreRun) {

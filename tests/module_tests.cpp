@@ -4,7 +4,10 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "host/elf_file.h"
@@ -231,6 +234,37 @@ TEST(CheckCommand, ReportsEachFaultAndFails) {
     EXPECT_NE(result.output.find("child list has more than 10 entries"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("TestGauge!Test v700 50mm 64x32 elements=4 rects=3"), std::string::npos)
         << result.output;
+}
+
+// check takes module files by path from the directory it runs in (a bare
+// file name too, never looked up on the loader's library path) and plain
+// module names from the modules directory.
+TEST(CheckCommand, FilesAreFoundFromTheWorkingDirectoryAndNamesInTheModulesDirectory) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("panel_check_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(module_file("TestGauge"), dir / "Copy.so");
+    fs::path was = fs::current_path();
+    fs::current_path(dir);
+    struct Case {
+        const char* arguments;
+        int exit_code;
+        std::string output;
+    } cases[] = {
+        {"check Copy.so", 0, "Copy!Test v700 50mm 64x32 elements=4 rects=3\n"},
+        {"check ./Copy.so", 0, "Copy!Test v700 50mm 64x32 elements=4 rects=3\n"},
+        {"check Missing.so", 1, "Missing.so: no such module file\n"},
+        {"check TestGauge", 0, "TestGauge!Test v700 50mm 64x32 elements=4 rects=3\n"},
+        {"check Copy", 1, module_file("Copy") + ": no such module file\n"},
+    };
+    for (const Case& c : cases) {
+        auto result = run_panelhost(c.arguments);
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments;
+        EXPECT_EQ(result.output, c.output) << c.arguments;
+    }
+    fs::current_path(was);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ struct RenderGauges : ::testing::Test {
     PanelHost host{PANEL_GAUGE_DIR};
     Renderer renderer;
     void SetUp() override { host.load("RenderGauges"); }
+    // Needles turn at most their rate limit a cycle: 30 cycles of 6 degrees
+    // take any needle the shorter way round to where its value puts it.
     Surface draw(const std::string& gauge, double value) {
         host.variables().set(kVarCom1Frequency, value);
-        host.update();
+        host.update(30);
         return renderer.gauge_image(*host.gauge("RenderGauges!" + gauge), 1.0, {});
     }
 };
@@ -167,8 +169,9 @@ TEST_F(RenderGauges, AHiddenElementIsNotDrawnButItsChildrenAre) {
     EXPECT_TRUE(child.r > 230 && child.g < 30 && child.b > 230);
 }
 
-TEST_F(RenderGauges, InteractiveNeedlesMoveAtMostTheirRateLimitPerUpdate) {
-    host.set_interactive(true);
+// In every update, scripts' and renders' too: the value is the value, the
+// drawing follows at most the rate limit a cycle.
+TEST_F(RenderGauges, NeedlesMoveAtMostTheirRateLimitPerUpdate) {
     host.variables().set(kVarCom1Frequency, 100);
     host.update();
     const Placement& p = host.gauge("RenderGauges!Ascending")->elements()[1].placement;
@@ -176,6 +179,7 @@ TEST_F(RenderGauges, InteractiveNeedlesMoveAtMostTheirRateLimitPerUpdate) {
     host.variables().set(kVarCom1Frequency, 50);
     host.update();
     EXPECT_DOUBLE_EQ(p.angle, 90);
+    EXPECT_DOUBLE_EQ(host.gauge("RenderGauges!Ascending")->elements()[1].value, 50);
     EXPECT_DOUBLE_EQ(p.shown_angle, 174);
     host.update(14);
     EXPECT_DOUBLE_EQ(p.shown_angle, 90);

@@ -12,6 +12,9 @@
 #include "host/files.h"
 #include "host/limits.h"
 
+#include "framework/numbers/windows.h"
+#include "host/render/map_source.h"
+#include "host/render/moving_map.h"
 #include "host/render/text.h"
 
 namespace panel::render {
@@ -75,6 +78,12 @@ void paint_scaled(cairo_t* cr, cairo_surface_t* picture, double x, double y, dou
 
 // Dark grey panel paint, behind the gauges of a window without a picture.
 constexpr double kPanelPaint[3] = {0.16, 0.17, 0.18};
+
+bool is_regular_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 
 }  // namespace
 
@@ -182,7 +191,16 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, window.width, window.height);
     cairo_clip(cr);
-    if (window.background.empty()) {
+    if (window.ident == sim::kWindowGps) {
+        // The GPS's moving map, under the window's picture: it shows where
+        // the picture is see-through (the unit's screen), or fills the
+        // window that has no picture.
+        MapArea area{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
+        if (!window.background.empty()) area = see_through_area(window);
+        draw_moving_map(cr, area, map_aircraft(host), demo_area_places());
+        if (!window.background.empty())
+            paint_scaled(cr, background(window.background, options.night), 0, 0, window.width, window.height);
+    } else if (window.background.empty()) {
         // A window without a picture is plain panel paint.
         double light = options.night ? kNightGreen : 1.0;
         cairo_set_source_rgb(cr, kPanelPaint[0] * light, kPanelPaint[1] * light, kPanelPaint[2] * light);
@@ -201,12 +219,47 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
     cairo_restore(cr);
 }
 
+MapArea Renderer::see_through_area(const WindowConfig& window) {
+    auto it = see_through_.find(window.background);
+    if (it == see_through_.end()) {
+        // The bounding box of the day picture's see-through pixels, as a
+        // share of the picture.
+        cairo_surface_t* picture = background(window.background, false);
+        int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        int stride = cairo_image_surface_get_stride(picture);
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        int left = w, top = h, right = -1, bottom = -1;
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) != 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        MapArea share{0, 0, 1, 1};
+        if (right >= left)
+            share = {static_cast<double>(left) / w, static_cast<double>(top) / h,
+                     static_cast<double>(right - left + 1) / w, static_cast<double>(bottom - top + 1) / h};
+        it = see_through_.emplace(window.background, share).first;
+    }
+    const MapArea& s = it->second;
+    return {s.x * window.width, s.y * window.height, s.w * window.width, s.h * window.height};
+}
+
 cairo_surface_t* Renderer::background(const std::string& path, bool night) {
     auto key = std::make_pair(path, night);
     auto it = backgrounds_.find(key);
     if (it != backgrounds_.end()) return it->second.get();
-    Surface png = read_png(path, "window background picture");
-    // As a picture the host owns: pure black is transparent, and at night the panel is dark.
+    // At night a window shows its night picture (main.night.png beside
+    // main.png) where it has one, as painted: the panel's own lighting.
+    std::string night_path = night ? night_picture_path(path) : std::string();
+    bool painted_night = !night_path.empty() && is_regular_file(night_path);
+    Surface png = read_png(painted_night ? night_path : path, "window background picture");
+    // As a picture the host owns: pure black is transparent, and at night a
+    // panel without a night picture is dark.
     int w = cairo_image_surface_get_width(png.get()), h = cairo_image_surface_get_height(png.get());
     Surface picture = new_image(w, h);
     {
@@ -223,7 +276,7 @@ cairo_surface_t* Renderer::background(const std::string& path, bool night) {
             uint32_t p = row[x];
             if ((p >> 24) == 0xFF && (p & 0xFFFFFF) == 0) {
                 row[x] = 0;
-            } else if (night) {
+            } else if (night && !painted_night) {
                 auto r = static_cast<uint32_t>(((p >> 16) & 0xFF) * kNightRed);
                 auto g = static_cast<uint32_t>(((p >> 8) & 0xFF) * kNightGreen);
                 auto b = static_cast<uint32_t>((p & 0xFF) * kNightBlue);
@@ -262,6 +315,12 @@ Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double
         cairo_restore(cr.get());
     }
     return image;
+}
+
+std::string night_picture_path(const std::string& path) {
+    std::filesystem::path p(path);
+    std::string extension = p.extension().string();
+    return p.replace_extension(".night" + extension).string();
 }
 
 Surface read_png(const std::string& path, const std::string& what) {

@@ -11,6 +11,7 @@
 #include "host/gauge_state.h"
 #include "host/panel_config.h"
 #include "host/panel_host.h"
+#include "host/render/moving_map.h"
 #include "host/render/surfaces.h"
 
 namespace panel::render {
@@ -50,10 +51,16 @@ private:
 
     // A window's background picture, as drawn by day or at night.
     cairo_surface_t* background(const std::string& path, bool night);
+    // The part of a window its picture leaves see-through, in window pixels.
+    MapArea see_through_area(const WindowConfig& window);
 
     SurfaceCache surfaces_;
     std::map<std::pair<std::string, bool>, Surface> backgrounds_;
+    std::map<std::string, MapArea> see_through_;
 };
+
+// The night picture of a window background: "main.night.png" for "main.png".
+std::string night_picture_path(const std::string& path);
 
 // Reads a PNG file (`what` names it in messages), refusing one that is not
 // a regular file, is too large a file, or holds too large a picture.

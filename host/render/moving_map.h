@@ -1,0 +1,51 @@
+// The GPS's moving map: north up, centred on the aircraft, showing its
+// track ahead and the navaids and airports around it. Drawn by the host
+// into the GPS window (the window the panel's GPS button opens), inside the
+// see-through screen of the window's picture.
+#pragma once
+
+#include <cairo.h>
+
+#include <span>
+#include <string>
+
+namespace panel::render {
+
+// A place on the map.
+struct MapPlace {
+    enum class Kind { Vor, VorDme, Ndb, Localiser, Marker, Airport, Runway };
+    Kind kind = Kind::Vor;
+    std::string ident;
+    double latitude = 0;   // degrees north
+    double longitude = 0;  // degrees east
+    // A localiser's front course, a marker's course across which it lies:
+    // degrees true.
+    double course = 0;
+    // A runway: its far threshold, and its width in feet.
+    double end_latitude = 0;
+    double end_longitude = 0;
+    double width_ft = 0;
+};
+
+struct MapAircraft {
+    double latitude = 0;
+    double longitude = 0;
+    double track = 0;         // degrees true
+    double ground_speed = 0;  // knots
+};
+
+struct MapArea {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// The map's range: nautical miles from the aircraft to the nearer edge.
+constexpr double kMapRange = 10;
+
+// Draws the map filling `area` of `cr`.
+void draw_moving_map(cairo_t* cr, const MapArea& area, const MapAircraft& aircraft, std::span<const MapPlace> places,
+                     double range = kMapRange);
+
+}  // namespace panel::render
