@@ -51,19 +51,26 @@ wineboot --init </dev/null >"$work/wineboot.log" 2>&1
 windows_host=(wine "$out/x86_64/bin/panelhost.exe" --modules "$out/x86_64/gauges")
 native_host=("$native/bin/panelhost" --modules "$native/gauges")
 passed=0 differed=0
-# Runs one command on both hosts: the same output (the Windows host ends its
-# lines with CR LF) and the same exit status.
+# Runs one command on both hosts: the same output and messages (the Windows
+# host ends its lines with CR LF) and the same exit status.
 compare() {
-  local status_native=0 status_windows=0
-  "${native_host[@]}" "$@" >"$work/native.out" 2>&1 </dev/null || status_native=$?
-  "${windows_host[@]}" "$@" >"$work/windows.crlf" 2>&1 </dev/null || status_windows=$?
-  tr -d '\r' <"$work/windows.crlf" >"$work/windows.out"
-  if [ "$status_native" = "$status_windows" ] && cmp -s "$work/native.out" "$work/windows.out"; then
+  local status_native=0 status_windows=0 stream
+  "${native_host[@]}" "$@" >"$work/native.out" 2>"$work/native.err" </dev/null || status_native=$?
+  "${windows_host[@]}" "$@" >"$work/windows.out.crlf" 2>"$work/windows.err.crlf" </dev/null || status_windows=$?
+  local same=1
+  [ "$status_native" = "$status_windows" ] || same=0
+  for stream in out err; do
+    tr -d '\r' <"$work/windows.$stream.crlf" >"$work/windows.$stream"
+    cmp -s "$work/native.$stream" "$work/windows.$stream" || same=0
+  done
+  if [ $same = 1 ]; then
     passed=$((passed + 1))
   else
     differed=$((differed + 1))
     echo "differs: panelhost $* (exit $status_native natively, $status_windows under Wine)"
-    diff "$work/native.out" "$work/windows.out" | head -20 || true
+    for stream in out err; do
+      diff "$work/native.$stream" "$work/windows.$stream" | head -20 || true
+    done
   fi
 }
 compare check "${modules[@]}"
