@@ -6,15 +6,23 @@
 #      Linkage and ImportTable (hidden visibility and a version script);
 #   2. its bitmaps, drawn by the module's artwork program into a resource pack;
 #   3. the pack stored in the module file's ".gauge_resources" section.
+# In the Windows build (cmake/WindowsBuild.cmake) it makes build/gauges/<Module>.gau
+# instead, from the same code and the pack the native build draws.
 set(PANEL_FRAMEWORK_SOURCES
   ${PROJECT_SOURCE_DIR}/framework/linkage.cpp
   ${PROJECT_SOURCE_DIR}/framework/standard_routines.cpp
   ${PROJECT_SOURCE_DIR}/framework/text_format.cpp)
 
-find_program(PANEL_OBJCOPY NAMES objcopy REQUIRED)
+if(NOT WIN32)
+  find_program(PANEL_OBJCOPY NAMES objcopy REQUIRED)
+endif()
 
 function(add_gauge_module)
   cmake_parse_arguments(GM "UNSANITIZED" "NAME;VERSION;RESOURCES;EXPORTS" "SOURCES;ARTWORK;DEFINES" ${ARGN})
+  if(WIN32)
+    add_windows_gauge_module(NAME ${GM_NAME} VERSION ${GM_VERSION} SOURCES ${GM_SOURCES} DEFINES ${GM_DEFINES})
+    return()
+  endif()
   if(NOT GM_EXPORTS)
     set(GM_EXPORTS ${PROJECT_SOURCE_DIR}/framework/exports.map)
   endif()
@@ -60,6 +68,9 @@ function(add_gauge_module)
     set(pack ${GM_RESOURCES})
   endif()
 
+  # The pack alone, for the Windows build (which makes its resources from it).
+  add_custom_target(${GM_NAME}_resources DEPENDS ${pack})
+
   set(module_file ${PANEL_GAUGE_DIR}/${GM_NAME}.so)
   add_custom_command(OUTPUT ${module_file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_GAUGE_DIR}
@@ -69,6 +80,7 @@ function(add_gauge_module)
     DEPENDS ${code} ${pack}
     COMMENT "Storing the bitmaps in ${GM_NAME}.so")
   add_custom_target(${GM_NAME} ALL DEPENDS ${module_file})
+  add_dependencies(${GM_NAME} ${GM_NAME}_resources)
 endfunction()
 
 # add_gauge_module_dir(NAME <Module> VERSION <700|800> [SHARED file...])

@@ -1,4 +1,5 @@
-// The one place that knows how the platform loads a library.
+// The one place that knows how the platform loads a library: dlopen on
+// POSIX systems, LoadLibrary on Windows (host/dylib.cpp holds both).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace panel {
+
+// What a module file's name ends in: ".so", or ".gau" on Windows.
+extern const char kModuleFileSuffix[];
 
 // Any failure to load or bind a module; the message names the file and the cause.
 struct LoadError : std::runtime_error {

@@ -8,6 +8,7 @@
 #include "host/dylib.h"
 #include "host/files.h"
 #include "host/limits.h"
+#include "host/resources.h"
 
 namespace panel {
 namespace {
@@ -101,5 +102,11 @@ std::optional<std::vector<uint8_t>> read_elf_section(const std::string& path, co
 }
 
 std::vector<std::string> elf_exported_symbols(const std::string& path) { return ElfImage(path).exported(); }
+
+ModuleResources read_module_resources(const std::string& path) {
+    auto pack = read_elf_section(path, kResourceSection);
+    if (!pack) return {};
+    return parse_resource_pack(*pack, path);
+}
 
 }  // namespace panel

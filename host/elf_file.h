@@ -1,4 +1,6 @@
 // Reading a module file as a file: its resource section and its exports.
+// Here read_module_resources (host/resources.h) reads the resource pack from
+// the section; host/pe_resources.cpp is its Windows form.
 #pragma once
 
 #include <cstdint>

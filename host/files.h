@@ -1,7 +1,8 @@
 // Reading the host's input files: module files, panel scripts and panel
 // configurations. Only regular files are read, and only up to a limit, so
 // that a directory, a device, a FIFO or a huge file is refused before the
-// host reads a byte of it (and never waits on it).
+// host reads a byte of it (and never waits on it), on POSIX systems and
+// Windows alike.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,9 @@ std::string read_text_file(const std::string& path, size_t limit, const std::str
 
 // Throws FileError when `path` cannot name a file: empty, or holding a NUL byte.
 void check_path(const std::string& path, const std::string& what);
+
+// The running program's own file, or empty when the system does not tell.
+std::string program_path();
 
 // The size of a memory amount for messages: "4 MiB", "256 MiB", "512 bytes".
 std::string byte_count_text(size_t bytes);

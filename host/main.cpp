@@ -7,8 +7,6 @@
 //
 // --modules DIR, before or after the other arguments, says where module
 // files are found (default: the gauges directory beside the host's bin/).
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dylib.h"
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/module.h"
@@ -37,19 +36,19 @@ const char kUsage[] =
     "                     draw the open panel windows (or one) after an optional script set the state\n";
 
 std::string default_modules_dir() {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "build/gauges";
-    return (self.parent_path().parent_path() / "gauges").string();
+    std::string self = panel::program_path();
+    if (self.empty()) return "build/gauges";
+    return (std::filesystem::path(self).parent_path().parent_path() / "gauges").string();
 }
 
 // A module file named by path, or by module name in the modules directory:
 // a plain name ("Radios") that is no file here is a module name; anything
-// else ("Radios.so", "build/gauges/Radios.so") is a file, from the
-// directory the host runs in.
+// else ("Radios.so", "build/gauges/Radios.so", or .gau on Windows) is a
+// file, from the directory the host runs in.
 std::string module_path(const std::string& arg, const std::string& modules_dir) {
     std::error_code ec;
-    if (panel::is_module_name(arg) && !std::filesystem::is_regular_file(arg, ec)) return modules_dir + "/" + arg + ".so";
+    if (panel::is_module_name(arg) && !std::filesystem::is_regular_file(arg, ec))
+        return modules_dir + "/" + arg + panel::kModuleFileSuffix;
     return arg;
 }
 

@@ -108,7 +108,7 @@ void PanelHost::load(const std::string& name) {
     // Only plain names, and only in the modules directory: a name is never a path.
     if (!is_module_name(name)) throw LoadError(module_name_fault(name));
     unload(name);
-    auto module = Module::open(modules_dir_ + "/" + name + ".so");
+    auto module = Module::open(modules_dir_ + "/" + name + kModuleFileSuffix);
     module->start(&services_);
     Loaded loaded;
     for (GAUGEHDR* header : module->gauges()) {

@@ -36,7 +36,7 @@ struct WindowCall {
 
 class PanelHost {
 public:
-    // Modules are found as DIR/<Name>.so.
+    // Modules are found as DIR/<Name>.so (DIR/<Name>.gau on Windows).
     explicit PanelHost(std::string modules_dir);
     ~PanelHost();
     PanelHost(const PanelHost&) = delete;

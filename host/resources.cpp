@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "host/dylib.h"
-#include "host/elf_file.h"
 #include "host/limits.h"
 
 namespace panel {
@@ -98,6 +97,10 @@ Bitmap parse_dib(const Reader& r, size_t base, size_t size, uint32_t id, const s
 
 }  // namespace
 
+Bitmap parse_bitmap(const std::vector<uint8_t>& dib, uint32_t id, const std::string& where) {
+    return parse_dib(Reader(dib, where), 0, dib.size(), id, where);
+}
+
 uint32_t Bitmap::rgb_at(int32_t x, int32_t y) const {
     size_t i = size_t(y) * size_t(width) + size_t(x);
     if (bits == 8) return palette[pixels[i]];
@@ -151,12 +154,6 @@ ModuleResources parse_resource_pack(const std::vector<uint8_t>& pack, const std:
         }
     }
     return resources;
-}
-
-ModuleResources read_module_resources(const std::string& path) {
-    auto pack = read_elf_section(path, kResourceSection);
-    if (!pack) return {};
-    return parse_resource_pack(*pack, path);
 }
 
 }  // namespace panel

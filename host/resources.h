@@ -35,11 +35,18 @@ struct ModuleResources {
     const Bitmap* bitmap(uint32_t id) const;
 };
 
-// Reads the resource pack stored in the module file. A file without one has
-// no bitmaps; a damaged pack throws LoadError naming the file and the entry.
+// Reads the module file's resources from the file alone, without running
+// any of its code: the resource pack in its ELF section (host/elf_file.cpp),
+// or on Windows its resources (host/pe_resources.cpp). A file without any
+// has no bitmaps; damaged resources throw LoadError naming the file and the
+// entry.
 ModuleResources read_module_resources(const std::string& path);
 
 // Parses the bytes of a pack; `where` names it in error messages.
 ModuleResources parse_resource_pack(const std::vector<uint8_t>& pack, const std::string& where);
+
+// Parses one stored device-independent bitmap (8 or 24 bits, uncompressed);
+// throws LoadError naming `where` and the bitmap.
+Bitmap parse_bitmap(const std::vector<uint8_t>& dib, uint32_t id, const std::string& where);
 
 }  // namespace panel

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs, when they are missing, the Debian packages that building,
 # testing and running the panel need.
+#
+#   bash scripts/setup.sh                  what ./run.sh and ./test.sh need
+#   bash scripts/setup.sh windows          and the mingw-w64 cross compilers of the Windows build
+#   bash scripts/setup.sh windows wine     and Wine, which runs the Windows panel host in its check
 set -euo pipefail
 
 packages=(
@@ -11,16 +15,36 @@ packages=(
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
 )
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# The Windows build's packages, installed without what they merely
+# recommend (Wine's recommendations are a desktop's worth of libraries).
+extras=()
+for group in "$@"; do
+  case "$group" in
+    # 32-bit and 64-bit x86 Windows: compilers and binutils (objdump, windres).
+    windows) extras+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64) ;;
+    # Runs 64-bit Windows programs (these machines run no 32-bit programs).
+    wine) extras+=(wine wine64) ;;
+    *) echo "setup: unknown package group \"$group\" (windows, wine)" >&2; exit 2 ;;
+  esac
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
+missing_of() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_extras < <(missing_of "${extras[@]}")
+
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_extras[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]} ${missing_extras[*]}"
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ ${#missing_extras[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_extras[@]}"
+  fi
 fi

@@ -22,6 +22,7 @@
 #include "art/module_artwork.h"
 #include "art/module_pack.h"
 #include "art/resource_pack.h"
+#include "art/windows_resources.h"
 
 namespace {
 
@@ -337,6 +338,50 @@ TEST(ResourcePack, VersionAndBitmapListRecords) {
     EXPECT_EQ(records[0].bits, 8u);
     EXPECT_EQ(list[16], 0x04);  // little-endian
     EXPECT_EQ(records[1].bits, 24u);
+}
+
+// The Windows build's resources: a script naming one .bmp file per bitmap,
+// each the stored bitmap behind a file header that points at its pixels.
+TEST(WindowsResources, ScriptAndBitmapFilesFromAPack) {
+    const std::vector<uint8_t> face = art::to_dib(Canvas(3, 2), 8), lever = art::to_dib(Canvas(2, 2), 24);
+    const BitmapResource declared[] = {{256, 3, 2, 8, "face"}, {257, 2, 2, 24, "lever"}};
+    art::VersionInfo info;
+    info.description = "A \"quoted\" gauge";
+    art::ResourcePack pack;
+    pack.add(kResourceBitmap, 256, face);
+    pack.add(kResourceBitmap, 257, lever, 1031);
+    pack.add(kResourceBitmapList, 1, art::bitmap_list_record(declared));
+    pack.add(kResourceVersion, 1, art::version_record(info));
+
+    const art::WindowsResources out = art::windows_resources(pack.bytes(), "Fake");
+    for (const char* line : {"LANGUAGE 9, 1\n256 BITMAP \"256.bmp\"\nLANGUAGE 7, 1\n257 BITMAP \"257.bmp\"\n",
+                             "1 GAUGE_BITMAPS\nBEGIN\n  256L, 3L, 2L, 8L,\n  257L, 2L, 2L, 24L\nEND\n",
+                             "FILEVERSION 1, 0, 0, 0\nPRODUCTVERSION 1, 0, 0, 0\n",
+                             "VALUE \"FileDescription\", \"A \"\"quoted\"\" gauge\"\n",
+                             "VALUE \"FileVersion\", \"1.0.0\"\n", "VALUE \"OriginalFilename\", \"Fake.gau\"\n",
+                             "VALUE \"Translation\", 0x409, 1200\n"}) {
+        EXPECT_NE(out.script.find(line), std::string::npos) << line << "\nin:\n" << out.script;
+    }
+    ASSERT_EQ(out.files.size(), 2u);
+    struct Expected {
+        const std::vector<uint8_t>& dib;
+        uint32_t pixels_at;
+    };
+    const Expected expected[] = {{face, 14 + 40 + 1024}, {lever, 14 + 40}};
+    for (size_t i = 0; i < 2; ++i) {
+        const std::vector<uint8_t>& file = out.files[i].bytes;
+        EXPECT_EQ(out.files[i].name, std::to_string(256 + i) + ".bmp");
+        ASSERT_EQ(file.size(), 14 + expected[i].dib.size());
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 2), "BM");
+        EXPECT_EQ(u32(file, 2), file.size());
+        EXPECT_EQ(u32(file, 10), expected[i].pixels_at);
+        EXPECT_TRUE(std::equal(expected[i].dib.begin(), expected[i].dib.end(), file.begin() + 14));
+    }
+
+    art::ResourcePack no_version;
+    no_version.add(kResourceBitmap, 256, face);
+    no_version.add(kResourceBitmapList, 1, art::bitmap_list_record(declared));
+    EXPECT_THROW(art::windows_resources(no_version.bytes(), "Fake"), std::runtime_error);
 }
 
 // ---------------------------------------------------------------------------
