@@ -124,7 +124,7 @@ TEST(Electrical, BatteryRunsDownWithTheAlternatorOff) {
     f.fly(5);
     EXPECT_EQ(f.get(n::kVarLowVoltageWarning), 1);
     EXPECT_LT(f.get(n::kVarBusVoltage), 25.0);
-    double amps = f.get(n::kVarAmmeter) / panel::sim::kAmmeterUnitsPerAmpere;
+    double amps = f.get(n::kVarAmmeter) / n::kAmmeterUnitsPerAmpere;
     EXPECT_NEAR(amps, -14, 2) << "the cruise's loads: instruments, beacon, strobes, avionics";
     double minutes = 0;
     while (f.model.electrical_power() && minutes < 120) {
@@ -139,7 +139,7 @@ TEST(Electrical, BatteryRunsDownWithTheAlternatorOff) {
     f.set(n::kVarAlternatorMaster, 1);
     f.fly(5);
     EXPECT_NEAR(f.get(n::kVarBusVoltage), 28.0, 0.05);
-    EXPECT_GT(f.get(n::kVarAmmeter), 10 * panel::sim::kAmmeterUnitsPerAmpere);
+    EXPECT_GT(f.get(n::kVarAmmeter), 10 * n::kAmmeterUnitsPerAmpere);
 }
 
 // The alternator needs engine speed: at a closed-throttle idle with the

@@ -76,7 +76,7 @@ TEST(Switchpanel, NeedlesPointAtTheirScaleMarks) {
         {"Switchpanel!oil", 2, kVarOilPressure, 8640, towards(fuel_right, 300, 28)},
         // No current: straight up.
         {"Switchpanel!Amps", 2, kVarAmmeter, 0, towards(ammeter, 150, 72)},
-        {"Switchpanel!Amps", 2, kVarAmmeter, 65535, towards(ammeter, 244, 110)},
+        {"Switchpanel!Amps", 2, kVarAmmeter, kAmmeterFullCount, towards(ammeter, 244, 110)},
         {"Switchpanel!Succion", 2, kVarSuction, 1.2, towards(suction, 67, 132)},
         {"Switchpanel!Succion", 2, kVarSuction, 9.5, towards(suction, 226, 133)},
         // The hands' 0 points, and hours beyond 11 at the 11 point.

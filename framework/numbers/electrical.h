@@ -19,10 +19,13 @@ constexpr uint32_t kVarBatteryMaster = 364;
 // Main bus voltage, volts; shown in the upper window of the digital clock.
 // Read as a 64-bit float.
 constexpr uint32_t kVarBusVoltage = 336;
-// Ammeter, battery charge current in units of 1/655.35 ampere: 65535 is
-// 100 A, so the dial's +50 A end is 32767.5. Positive is charging.
-// Read as a 64-bit float.
+// Ammeter, battery charge current in units of 1/655.35 ampere: the full
+// count below is 100 A, so the dial's +50 A end is 32767.5. Positive is
+// charging. Read as a 64-bit float.
 constexpr uint32_t kVarAmmeter = 352;
+// The ammeter variable's count for 100 amperes, and so its units per ampere.
+constexpr double kAmmeterFullCount = 65535;
+constexpr double kAmmeterUnitsPerAmpere = kAmmeterFullCount / 100;
 // Low-voltage warning: 1 lights the red LOW VOLTAGE lamp, 0 leaves it dark.
 // Read as a 64-bit float.
 constexpr uint32_t kVarLowVoltageWarning = 382;

@@ -246,7 +246,7 @@ void AircraftModel::write_instruments(Variables& vars) {
     vars.set(n::kVarOilPressure, engine_.oil_pressure_psi() * kPsfPerPsi);
     // Electrical.
     vars.set(n::kVarBusVoltage, electrical_.bus_volts());
-    vars.set(n::kVarAmmeter, electrical_.battery_charge_amps() * kAmmeterUnitsPerAmpere);
+    vars.set(n::kVarAmmeter, electrical_.battery_charge_amps() * n::kAmmeterUnitsPerAmpere);
     vars.set(n::kVarLowVoltageWarning, electrical_.low_voltage() ? 1 : 0);
     // Fuel.
     vars.set(n::kVarFuelLeftTank, fuel_.left_gal());

@@ -31,8 +31,6 @@ constexpr double kPoundsPerGallon = 6.0;
 
 // The host's vertical speed counts 1/256 metre per second.
 constexpr double kFeetPerMinutePerVerticalSpeedUnit = kFeetPerMetre * 60.0 / 256.0;
-// The host's ammeter counts 1/655.35 ampere (65535 is 100 A).
-constexpr double kAmmeterUnitsPerAmpere = 655.35;
 // The host's outside air temperature counts 256 degrees Celsius to the unit.
 constexpr double kCelsiusPerTemperatureUnit = 256.0;
 // The host's lever positions, flap and gear travel run to 16383.

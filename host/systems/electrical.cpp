@@ -12,8 +12,6 @@ namespace {
 
 using namespace sim;
 
-// The ammeter's unit: 65535 is 100 amperes.
-constexpr double kAmmeterPerAmpere = 655.35;
 // The voltage regulator's adjustment, in tenths of a volt.
 constexpr double kVoltageStepsPerVolt = 10, kVoltageLow = 24, kVoltageHigh = 30;
 
@@ -41,7 +39,7 @@ constexpr VariableInfo kVariables[] = {
     {kVarAlternatorMaster, "alternator master (ALT)", VarType::Float64, "0/1", 1},
     {kVarBatteryMaster, "battery master (BAT)", VarType::Float64, "0/1", 1},
     {kVarBusVoltage, "bus voltage", VarType::Float64, "V", 28},
-    {kVarAmmeter, "ammeter", VarType::Float64, "1/655.35 A, + charging", 2 * kAmmeterPerAmpere},
+    {kVarAmmeter, "ammeter", VarType::Float64, "1/655.35 A, + charging", 2 * kAmmeterUnitsPerAmpere},
     {kVarLowVoltageWarning, "low-voltage warning", VarType::Float64, "0/1", 0},
     {kVarAvionicsMaster, "avionics master", VarType::Float64, "0/1", 1},
     {kVarPanelLights, "panel lights", VarType::Float64, "0/1", 0},

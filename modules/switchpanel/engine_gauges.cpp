@@ -37,10 +37,10 @@ double GAUGE_CALL oil_temperature_f(ELEMENT_NEEDLE* needle) {
     return fahrenheit < 0 ? 0 : fahrenheit;
 }
 
-// The host's charge count as a fraction of its full count (65535), held
+// The host's charge count as a fraction of its full count, held
 // between the dial's ends, -0.5 and +0.5 (50 A either way).
 double GAUGE_CALL ammeter_current(ELEMENT_NEEDLE* needle) {
-    return clamp_to_scale(value_of(needle) / layout::kAmmeterFullCount, scale_bottom(layout::kAmmeterScale),
+    return clamp_to_scale(value_of(needle) / sim::kAmmeterFullCount, scale_bottom(layout::kAmmeterScale),
                           scale_top(layout::kAmmeterScale));
 }
 

@@ -135,10 +135,9 @@ constexpr ScalePoint kOilPressureScale[] = {{0, {220, 28}}, {60, {300, 28}}, {12
 // bitmap starts 34 pixels out from the pivot.
 
 constexpr NeedleGeometry kAmmeterNeedle{kBmpAmmeterNeedle, {151, 209}, {-34, 11}};
-// Charge current as a fraction of the host's full count (65535): the dial's
+// Charge current as a fraction of the host's full count (sim::kAmmeterFullCount): the dial's
 // ends, 50 A discharging and 50 A charging, are -0.5 and +0.5.
 constexpr ScalePoint kAmmeterScale[] = {{-0.5, {56, 109}}, {0, {150, 72}}, {0.5, {244, 110}}};
-constexpr double kAmmeterFullCount = 65535;
 constexpr double kAmmeterAmpsPerUnit = 100;  // the dial's amperes for a value of 1
 
 // ---------------------------------------------------------------------------
