@@ -4,27 +4,13 @@
 #include <cmath>
 
 #include "art/paint.h"
+#include "framework/needle_angle.h"
 
 namespace art {
-namespace {
-
-double angle_to(const NONLINEARITY& entry, PIXPOINT pivot) {
-    return angle_of(entry.point.x - pivot.x, entry.point.y - pivot.y);
-}
-
-}  // namespace
-
+// The host's rule (framework/needle_angle.h) turned into our angles: its
+// turn is measured from +x, ours from 12 o'clock.
 double calibrated_angle(std::span<const NONLINEARITY> table, PIXPOINT pivot, double value) {
-    for (size_t i = 0; i + 1 < table.size(); ++i) {
-        const double v0 = table[i].value, v1 = table[i + 1].value;
-        if (value < std::min(v0, v1) || value > std::max(v0, v1)) continue;
-        const double t = v1 == v0 ? 0.0 : (value - v0) / (v1 - v0);
-        const double a0 = angle_to(table[i], pivot);
-        const double clockwise = std::fmod(angle_to(table[i + 1], pivot) - a0 + 720.0, 360.0);
-        return a0 + t * clockwise;
-    }
-    const bool nearer_first = std::fabs(value - table.front().value) <= std::fabs(value - table.back().value);
-    return angle_to(nearer_first ? table.front() : table.back(), pivot);
+    return ::calibrated_angle(table.data(), static_cast<uint32_t>(table.size()), pivot, value) + 90.0;
 }
 
 void calibrated_marks(Canvas& canvas, std::span<const NONLINEARITY> table, PIXPOINT pivot,

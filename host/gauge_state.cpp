@@ -128,23 +128,6 @@ void GaugeState::update(const Variables& vars, const std::set<uint32_t>& failed,
     }
 }
 
-double calibrated_angle(const NONLINEARITY* table, uint32_t entries, PIXPOINT pivot, double value) {
-    auto angle_of = [&](uint32_t i) {
-        double a = std::atan2(table[i].point.y - pivot.y, table[i].point.x - pivot.x) * 180.0 / M_PI;
-        return a < 0 ? a + 360.0 : a;
-    };
-    for (uint32_t i = 0; i + 1 < entries; ++i) {
-        double v0 = table[i].value, v1 = table[i + 1].value;
-        if (value < std::min(v0, v1) || value > std::max(v0, v1)) continue;
-        double t = v1 == v0 ? 0.0 : (value - v0) / (v1 - v0);
-        double a0 = angle_of(i);
-        double clockwise = std::fmod(angle_of(i + 1) - a0 + 360.0, 360.0);
-        return a0 + t * clockwise;
-    }
-    bool nearer_first = std::fabs(value - table[0].value) <= std::fabs(value - table[entries - 1].value);
-    return angle_of(nearer_first ? 0 : entries - 1);
-}
-
 void GaugeState::place(ElementState& state, bool rate_limited) const {
     ELEMENT_HEADER* e = state.record;
     Placement& p = state.placement;

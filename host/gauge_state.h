@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/gauge.h"
+#include "framework/needle_angle.h"
 #include "host/resources.h"
 #include "host/variables.h"
 
@@ -88,11 +89,6 @@ struct MouseArea {
     bool takes_press() const { return rect->type == kMouseChild && (rect->event_id != 0 || rect->handler != nullptr); }
 };
 
-// The turn, in degrees clockwise on screen, at which a needle whose bitmap
-// points right shows `value` on a calibration table about `pivot`: between
-// two entries it turns clockwise from one entry's point to the next's;
-// beyond either end it stops at that end.
-double calibrated_angle(const NONLINEARITY* table, uint32_t entries, PIXPOINT pivot, double value);
 
 class GaugeState {
 public:
