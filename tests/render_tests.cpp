@@ -5,6 +5,8 @@
 
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
+#include "host/render/map_source.h"
+#include "host/sim/aircraft_model.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
@@ -248,6 +250,30 @@ TEST_F(RadioPanel, GaugesScaleToTheirPlacement) {
     EXPECT_EQ(cairo_image_surface_get_height(half.get()), 120);
     Surface window = renderer.window_image(host, config.windows[0], 2.0, {});
     EXPECT_EQ(cairo_image_surface_get_width(window.get()), config.windows[0].width * 2);
+}
+
+// The GPS map follows the aircraft model, and steps its range out until the
+// airport is on it.
+TEST(MovingMap, FollowsTheAircraftAndKeepsTheAirportInRange) {
+    PanelHost host(PANEL_GAUGE_DIR);
+    host.place_aircraft(panel::sim::Situation::Approach);
+    const panel::sim::FlightState& f = host.aircraft().flight();
+    const MapAircraft on_approach = map_aircraft(host);
+    EXPECT_DOUBLE_EQ(on_approach.latitude, f.latitude_deg);
+    EXPECT_DOUBLE_EQ(on_approach.longitude, f.longitude_deg);
+    EXPECT_DOUBLE_EQ(on_approach.track, f.heading_deg);
+    EXPECT_NEAR(on_approach.ground_speed, f.airspeed_fps / 1.68781, 1e-6);
+
+    const std::vector<MapPlace> airport{{MapPlace::Kind::Airport, "HOME", 50.0, 8.0}};
+    struct Case {
+        double miles_north;
+        double range;
+    } cases[] = {{0, 5}, {3.9, 5}, {4.1, 10}, {15, 20}, {31, 40}, {33, 80}, {500, 80}};
+    for (const Case& c : cases) {
+        MapAircraft aircraft{50.0 - c.miles_north / 60.0, 8.0, 0, 0};
+        EXPECT_EQ(automatic_map_range(aircraft, airport), c.range) << c.miles_north << " NM south of the airport";
+    }
+    EXPECT_EQ(automatic_map_range({50.0, 8.0, 0, 0}, {}), 80) << "no airport";
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
         // window that has no picture.
         MapArea area{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
         if (!window.background.empty()) area = see_through_area(window);
-        draw_moving_map(cr, area, map_aircraft(host), demo_area_places());
+        const MapAircraft aircraft = map_aircraft(host);
+        draw_moving_map(cr, area, aircraft, demo_area_places(), automatic_map_range(aircraft, demo_area_places()));
         if (!window.background.empty())
             paint_scaled(cr, background(window.background, options.night), 0, 0, window.width, window.height);
     } else if (window.background.empty()) {
@@ -222,27 +223,28 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
 MapArea Renderer::see_through_area(const WindowConfig& window) {
     auto it = see_through_.find(window.background);
     if (it == see_through_.end()) {
-        // The bounding box of the day picture's see-through pixels, as a
-        // share of the picture.
+        // The screen is the see-through run of the day picture through its
+        // middle, across and down (clear pixels elsewhere, such as rounded
+        // corners, are not the screen). A picture clear at its middle has no
+        // screen: the map fills it.
         cairo_surface_t* picture = background(window.background, false);
         int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
         int stride = cairo_image_surface_get_stride(picture);
         const unsigned char* data = cairo_image_surface_get_data(picture);
-        int left = w, top = h, right = -1, bottom = -1;
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                if ((row[x] >> 24) != 0) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+        auto clear = [&](int x, int y) {
+            return (reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x] >> 24) == 0;
+        };
         MapArea share{0, 0, 1, 1};
-        if (right >= left)
+        const int mx = w / 2, my = h / 2;
+        if (w > 0 && h > 0 && clear(mx, my)) {
+            int left = mx, right = mx, top = my, bottom = my;
+            while (left > 0 && clear(left - 1, my)) --left;
+            while (right + 1 < w && clear(right + 1, my)) ++right;
+            while (top > 0 && clear(mx, top - 1)) --top;
+            while (bottom + 1 < h && clear(mx, bottom + 1)) ++bottom;
             share = {static_cast<double>(left) / w, static_cast<double>(top) / h,
                      static_cast<double>(right - left + 1) / w, static_cast<double>(bottom - top + 1) / h};
+        }
         it = see_through_.emplace(window.background, share).first;
     }
     const MapArea& s = it->second;

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "host/sim/aircraft_model.h"
 #include "host/sim/navaids.h"
-#include "host/sim/navigation.h"
+#include "host/sim/units.h"
 
 namespace panel::render {
 
@@ -39,11 +40,11 @@ std::span<const MapPlace> demo_area_places() {
     return places;
 }
 
-MapAircraft map_aircraft(const PanelHost&) {
-    // Until the aircraft model tells the host where the aircraft is, the map
-    // shows the demo's start: the threshold of runway 27, standing still.
-    const sim::NavPosition start = sim::demo_runway_start();
-    return {start.latitude_deg, start.longitude_deg, start.true_track_deg, start.ground_speed_kt};
+MapAircraft map_aircraft(const PanelHost& host) {
+    // The aircraft model flies in calm air: its track is its true heading
+    // and its ground speed its true airspeed (zero standing on the ground).
+    const sim::FlightState& f = host.aircraft().flight();
+    return {f.latitude_deg, f.longitude_deg, f.heading_deg, f.airspeed_fps / sim::kFeetPerSecondPerKnot};
 }
 
 }  // namespace panel::render

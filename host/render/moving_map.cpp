@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace panel::render {
 namespace {
@@ -178,6 +179,20 @@ void draw_aircraft(cairo_t* cr, double x, double y, double track) {
 }
 
 }  // namespace
+
+double automatic_map_range(const MapAircraft& aircraft, std::span<const MapPlace> places) {
+    constexpr double kSteps[] = {5, 10, 20, 40, 80};
+    const double east = std::cos(radians(aircraft.latitude)) * kNmPerDegree;
+    double nearest = INFINITY;
+    for (const MapPlace& p : places) {
+        if (p.kind != MapPlace::Kind::Airport) continue;
+        nearest = std::min(nearest, std::hypot((p.longitude - aircraft.longitude) * east,
+                                               (p.latitude - aircraft.latitude) * kNmPerDegree));
+    }
+    for (double range : kSteps)
+        if (nearest <= range * 0.8) return range;
+    return kSteps[std::size(kSteps) - 1];
+}
 
 void draw_moving_map(cairo_t* cr, const MapArea& area, const MapAircraft& aircraft, std::span<const MapPlace> places,
                      double range) {
