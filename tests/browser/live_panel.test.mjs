@@ -1,0 +1,470 @@
+// The live panel in a real browser: `panelhost serve` with the demo panel,
+// its page in Debian's Chromium (through playwright-core), operated with the
+// mouse and a finger, and its picture held against the host's own render.
+//
+//   node live_panel.test.mjs --panelhost build/bin/panelhost \
+//       --config build/aircraft/demo/panel.cfg --modules build/gauges --out DIR
+//
+// Prints one line per check and the measured figures; exits 0 when every
+// check held, 1 otherwise.
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import readline from 'node:readline';
+import { chromium } from 'playwright-core';
+import pngjs from 'pngjs';
+
+const { PNG } = pngjs;
+
+// ---------------------------------------------------------------- arguments
+
+function parseArgs(argv) {
+  const args = { chromium: '/usr/bin/chromium' };
+  for (let i = 0; i < argv.length; i++) {
+    const name = argv[i].replace(/^--/, '');
+    if (!['panelhost', 'config', 'modules', 'out', 'chromium'].includes(name) || i + 1 >= argv.length) {
+      console.error(`usage: node live_panel.test.mjs --panelhost PATH --config PATH --modules DIR --out DIR [--chromium PATH]`);
+      process.exit(2);
+    }
+    args[name] = path.resolve(argv[++i]);
+  }
+  for (const k of ['panelhost', 'config', 'modules', 'out']) {
+    if (!args[k]) {
+      console.error(`live_panel: --${k} is needed`);
+      process.exit(2);
+    }
+  }
+  return args;
+}
+
+const args = parseArgs(process.argv.slice(2));
+fs.mkdirSync(args.out, { recursive: true });
+
+// ---------------------------------------------------------------- checks
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
+  if (!ok) failures += 1;
+  return ok;
+}
+
+// Runs a group of checks; an exception fails the group, not the run.
+async function group(name, body) {
+  console.log(`# ${name}`);
+  try {
+    await body();
+  } catch (e) {
+    check(false, `${name} ran to its end`, (e && e.stack) || String(e));
+  }
+}
+
+// ---------------------------------------------------------------- the server
+
+function startServer() {
+  const child = spawn(
+    args.panelhost,
+    ['serve', args.config, '--port', '0', '--modules', args.modules, '--paused'],
+    { stdio: ['ignore', 'pipe', 'pipe'] },
+  );
+  const log = [];
+  child.stderr.on('data', (d) => log.push(d.toString()));
+  const url = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the server printed no address within 30 s')), 30000);
+    const lines = readline.createInterface({ input: child.stdout });
+    lines.once('line', (line) => {
+      clearTimeout(timer);
+      const m = /^serving (http:\/\/\S+\/)\s*$/.exec(line);
+      if (m) resolve(m[1]);
+      else reject(new Error(`unexpected first line: ${line}`));
+      lines.on('line', (l) => log.push(`${l}\n`));
+    });
+    child.once('exit', (code, signal) => {
+      clearTimeout(timer);
+      reject(new Error(`the server ended (${code ?? signal}) before serving: ${log.join('')}`));
+    });
+  });
+  return { child, url, log };
+}
+
+// SIGTERM, and the exit awaited (SIGKILL after 10 s).
+function stopServer(server) {
+  return new Promise((resolve) => {
+    const { child } = server;
+    if (child.exitCode !== null || child.signalCode !== null) {
+      resolve({ code: child.exitCode, signal: child.signalCode });
+      return;
+    }
+    const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
+    child.once('exit', (code, signal) => {
+      clearTimeout(timer);
+      resolve({ code, signal });
+    });
+    child.kill('SIGTERM');
+  });
+}
+
+// ---------------------------------------------------------------- pictures
+
+function readPng(file) {
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+// The host's picture over the colour behind the page's windows, against the
+// page's screenshot: mean absolute channel difference, the share of pixels
+// whose channels all lie within 40 levels, and a difference picture.
+function comparePictures(host, page, backdrop) {
+  const width = Math.min(host.width, page.width);
+  const height = Math.min(host.height, page.height);
+  const diff = new PNG({ width, height });
+  let sum = 0;
+  let close = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const h = (y * host.width + x) * 4;
+      const p = (y * page.width + x) * 4;
+      const d = (y * width + x) * 4;
+      const a = host.data[h + 3] / 255;
+      let worst = 0;
+      for (let c = 0; c < 3; c++) {
+        const hv = host.data[h + c] * a + backdrop[c] * (1 - a);
+        const delta = Math.abs(hv - page.data[p + c]);
+        sum += delta;
+        worst = Math.max(worst, delta);
+      }
+      if (worst <= 40) close += 1;
+      // Differences in red over a dimmed copy of the host's picture.
+      const grey = (host.data[h] + host.data[h + 1] + host.data[h + 2]) / 12;
+      diff.data[d] = Math.min(255, grey + worst * 4);
+      diff.data[d + 1] = grey;
+      diff.data[d + 2] = grey;
+      diff.data[d + 3] = 255;
+    }
+  }
+  return { width, height, mean: sum / (width * height * 3), within: close / (width * height), diff };
+}
+
+// ---------------------------------------------------------------- page helpers
+
+// The first rectangle of a gauge that takes a press and matches `want`.
+function findArea(hello, gaugeName, want) {
+  for (const w of hello.panel.windows) {
+    for (const g of w.gauges) {
+      if (g.name !== gaugeName) continue;
+      const index = g.areas.findIndex((a) => a.press && want(a));
+      if (index >= 0) return { window: w, gauge: g, area: g.areas[index], index };
+    }
+  }
+  return null;
+}
+
+// The page point (CSS pixels) over face pixel (fx, fy) of a gauge.
+async function pagePoint(page, gaugeName, fx, fy) {
+  const canvas = page.locator(`canvas[data-gauge="${gaugeName}"]`);
+  const box = await canvas.boundingBox();
+  const face = await canvas.evaluate((c) => [c.width, c.height]);
+  return { x: box.x + ((fx + 0.5) * box.width) / face[0], y: box.y + ((fy + 0.5) * box.height) / face[1] };
+}
+
+function centre(area) {
+  const [l, t, r, b] = area.box;
+  return [Math.floor((l + r) / 2), Math.floor((t + b) / 2)];
+}
+
+// A fingerprint of a gauge canvas's pixels.
+function canvasPixels(page, gaugeName) {
+  return page.evaluate((name) => {
+    const c = window.panelPage.gaugeCanvas(name);
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 2166136261;
+    for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619);
+    return h >>> 0;
+  }, gaugeName);
+}
+
+// Waits until `fn` (run in the page) returns something truthy.
+async function until(page, fn, arg, timeout = 5000) {
+  const handle = await page.waitForFunction(fn, arg, { timeout, polling: 50 });
+  return handle.jsonValue();
+}
+
+// A few host cycles, and every paint they started finished.
+async function settle(page, ticks = 3) {
+  const from = await page.evaluate(() => window.panelPage.lastTick);
+  await until(page, ([t, n]) => window.panelPage.lastTick >= t + n, [from, ticks]);
+  await page.evaluate(() => window.panelPage.idle());
+}
+
+// The inspector's shown value of a watched token.
+function shownValue(page, token) {
+  return page.locator(`#watch [data-token="${token}"] .value`).textContent();
+}
+
+// ---------------------------------------------------------------- the run
+
+const server = startServer();
+let browser = null;
+const stopOnSignal = async () => {
+  await stopServer(server);
+  process.exit(1);
+};
+process.on('SIGINT', stopOnSignal);
+process.on('SIGTERM', stopOnSignal);
+
+try {
+  const url = await server.url;
+  console.log(`# server at ${url}`);
+  browser = await chromium.launch({
+    executablePath: args.chromium,
+    headless: true,
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
+
+  // A desktop with room for the whole panel at 100%.
+  const desktop = await browser.newContext({ viewport: { width: 2400, height: 1800 }, deviceScaleFactor: 1 });
+  const page = await desktop.newPage();
+  const pageErrors = [];
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  await page.goto(url);
+  await page.evaluate(() => window.panelPage.ready);
+  const hello = await page.evaluate(() => window.panelPage.hello);
+
+  await group('the page shows the panel', async () => {
+    const windows = hello.panel.windows;
+    check(windows.length > 0, 'hello lists the windows', `${windows.length} windows`);
+    const shown = await page.evaluate(() =>
+      [...document.querySelectorAll('.window')].map((w) => ({
+        ident: Number(w.dataset.window),
+        visible: getComputedStyle(w).display !== 'none',
+        open: window.panelPage.windowOpen(Number(w.dataset.window)),
+        canvases: w.querySelectorAll('canvas.gauge').length,
+      })),
+    );
+    check(
+      shown.every((w) => w.visible === w.open),
+      'an open window is shown, a closed one is not',
+      shown.map((w) => `${w.ident}:${w.open ? 'open' : 'closed'}`).join(' '),
+    );
+    check(shown.find((w) => w.ident === 0)?.open === true, 'the main panel is open at start');
+    const main = windows.find((w) => w.ident === 0);
+    const sizes = await page.evaluate(
+      (gauges) =>
+        gauges.map((g) => {
+          const c = window.panelPage.gaugeCanvas(g.name);
+          return c && c.width === g.face[0] && c.height === g.face[1] && c.style.width === `${g.width}px`;
+        }),
+      main.gauges,
+    );
+    check(sizes.every(Boolean), "every gauge canvas has its face's pixels at its placement's size", `${sizes.length} gauges`);
+    check(await page.evaluate(() => window.panelPage.paused), 'the host reports the model paused (--paused)');
+  });
+
+  await group("the page's picture matches the host's render", async () => {
+    // Only the main window, at 100%, nothing over it.
+    await page.locator('#zoom').selectOption('1');
+    await page.evaluate(() => {
+      document.body.classList.add('tools-hidden');
+      for (const w of document.querySelectorAll('.window')) if (w.dataset.window !== '0') w.style.visibility = 'hidden';
+    });
+    await page.mouse.move(0, 0);
+    await settle(page, 18);
+    const shot = path.join(args.out, 'page_window0.png');
+    await page.locator('.window[data-window="0"]').screenshot({ path: shot });
+    const rendered = path.join(args.out, 'host_window0.png');
+    const r = spawnSync(args.panelhost, ['render', args.config, '--window', '0', '-o', rendered, '--modules', args.modules], {
+      encoding: 'utf8',
+    });
+    check(r.status === 0, 'panelhost render draws window 0', (r.stderr || '').trim());
+    const backdrop = await page.evaluate(() =>
+      getComputedStyle(document.querySelector('#panel')).backgroundColor.match(/\d+/g).slice(0, 3).map(Number),
+    );
+    const host = readPng(rendered);
+    const mine = readPng(shot);
+    check(host.width === mine.width && host.height === mine.height, 'both pictures have the window size', `host ${host.width}x${host.height}, page ${mine.width}x${mine.height}`);
+    const cmp = comparePictures(host, mine, backdrop);
+    fs.writeFileSync(path.join(args.out, 'difference_window0.png'), PNG.sync.write(cmp.diff));
+    console.log(`# pictures: mean absolute difference ${cmp.mean.toFixed(2)} levels, ${(cmp.within * 100).toFixed(2)}% of pixels within 40 levels`);
+    console.log(`# pictures written to ${args.out}: host_window0.png page_window0.png difference_window0.png`);
+    check(cmp.mean < 4, 'mean absolute channel difference under 4 levels', cmp.mean.toFixed(2));
+    check(cmp.within >= 0.97, '97% of pixels or more within 40 levels', `${(cmp.within * 100).toFixed(2)}%`);
+    await page.evaluate(() => {
+      for (const w of document.querySelectorAll('.window')) w.style.visibility = '';
+      document.body.classList.remove('tools-hidden');
+    });
+  });
+
+  await group('painting times', async () => {
+    const m = await page.evaluate(() => window.panelPage.measurePaint(20, 'Radios!RadioComNav1'));
+    const frames = (await page.evaluate(() => window.panelPage.frameTimes)).filter((f) => f.gauges === 1);
+    const ones = frames.map((f) => f.ms).sort((a, b) => a - b);
+    console.log(`# paint: every gauge (${m.gauges}) ${m.fullMs.toFixed(2)} ms; one gauge (${m.one}) ${m.oneMs.toFixed(3)} ms`);
+    if (ones.length) console.log(`# live frames with one changed gauge: median ${ones[Math.floor(ones.length / 2)].toFixed(3)} ms over ${ones.length}`);
+    check(m.gauges > 0, 'every gauge with operations can be repainted', `${m.gauges}`);
+  });
+
+  // The rest operates the panel through the page scaled to fit, so that the
+  // page's conversion from CSS pixels to face pixels is part of every press.
+  await page.locator('#zoom').selectOption('fit');
+  await settle(page, 2);
+
+  const catalogue = hello.catalogue;
+  const comToken = catalogue.find((v) => /^COM ?1 frequency$/i.test(v.name))?.token;
+  const throttleToken = catalogue.find((v) => /^throttle lever$/i.test(v.name))?.token;
+
+  await group('the COM knob tunes the radio, in the picture and in the host', async () => {
+    check(comToken !== undefined, 'the catalogue has the COM 1 frequency', String(comToken));
+    // Watch the frequency through the inspector.
+    await page.locator('#var-search').fill('COM 1 frequency');
+    await page.locator(`[data-watch="${comToken}"]`).click();
+    await until(page, (t) => document.querySelector(`#watch [data-token="${t}"] .value`)?.textContent !== '', comToken);
+    const before = await shownValue(page, comToken);
+
+    const radio = 'Radios!RadioComNav1';
+    // The radio's VOL/OFF knob first: a switched-off radio shows no frequency.
+    const power = findArea(hello, radio, (a) => a.handler && a.cursor === 1);
+    check(!!power, 'the radio has its power-on area');
+    let p = await pagePoint(page, radio, ...centre(power.area));
+    await page.mouse.click(p.x, p.y);
+    await settle(page);
+
+    const knob = findArea(hello, radio, (a) => a.event === 65637 || /^COM ?1 whole MHz up$/i.test(a.event_name || ''));
+    check(!!knob, 'the radio has a whole-MHz up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
+    const pixels = await canvasPixels(page, radio);
+    p = await pagePoint(page, radio, ...centre(knob.area));
+    await page.mouse.click(p.x, p.y);
+    const after = await until(
+      page,
+      ([t, b]) => {
+        const v = document.querySelector(`#watch [data-token="${t}"] .value`).textContent;
+        return v !== b && v;
+      },
+      [comToken, before],
+    );
+    check(after !== before, 'the inspector shows the COM 1 frequency changed', `${before} -> ${after}`);
+    const value = await page.evaluate((t) => window.panelPage.value(t), comToken);
+    const mhz = ((value >> 12) & 15) * 10 + ((value >> 8) & 15);
+    const was = parseInt(before.replace(/^0x/i, ''), 16);
+    const wasMhz = ((was >> 12) & 15) * 10 + ((was >> 8) & 15);
+    check(mhz === wasMhz + 1 || (wasMhz === 36 && mhz === 18), 'one megahertz up', `${100 + wasMhz} -> ${100 + mhz}`);
+    await settle(page);
+    check((await canvasPixels(page, radio)) !== pixels, "the radio's picture changed");
+    const log = await page.locator('#log li').first().textContent();
+    check(/whole MHz up|65637/i.test(log), 'the event log shows the key event first', log.trim());
+  });
+
+  await group('dragging the throttle moves the lever', async () => {
+    check(throttleToken !== undefined, 'the catalogue has the throttle lever', String(throttleToken));
+    await page.locator('#var-search').fill('throttle lever');
+    await page.locator(`[data-watch="${throttleToken}"]`).click();
+    const lever = 'Switchpanel!Acelerador';
+    const drag = findArea(hello, lever, (a) => a.drag);
+    check(!!drag, 'the throttle has a drag area');
+    const before = await page.evaluate((t) => window.panelPage.value(t), throttleToken);
+    const pixels = await canvasPixels(page, lever);
+    const [, t, , b] = drag.area.box;
+    const x = Math.floor((drag.area.box[0] + drag.area.box[2]) / 2);
+    const top = await pagePoint(page, lever, x, t);
+    const bottom = await pagePoint(page, lever, x, b + 40);
+    await page.mouse.move(top.x, top.y);
+    await page.mouse.down();
+    await page.mouse.move(bottom.x, bottom.y, { steps: 8 });
+    await page.mouse.up();
+    const after = await until(page, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [throttleToken, before]).catch(() => before);
+    await until(page, ([tok]) => window.panelPage.value(tok) === 0, [throttleToken]).catch(() => null);
+    const end = await page.evaluate((tok) => window.panelPage.value(tok), throttleToken);
+    check(end === 0, 'pulled below its area the throttle ends closed', `${before} -> ${end}`);
+    check(after !== before, 'the throttle lever variable changed', `${before} -> ${after}`);
+    await settle(page);
+    check((await canvasPixels(page, lever)) !== pixels, "the throttle's picture changed");
+  });
+
+  await group('windows open and close', async () => {
+    const yoke = 26;
+    const toggle = page.locator(`[data-window-toggle="${yoke}"]`);
+    const open = await page.evaluate((i) => window.panelPage.windowOpen(i), yoke);
+    check(open, 'the control yoke is open at start');
+    await toggle.click();
+    await until(page, (i) => !window.panelPage.windowOpen(i), yoke);
+    check(!(await page.locator(`.window[data-window="${yoke}"]`).isVisible()), "the page's toggle hid the yoke");
+    check(!(await toggle.isChecked()), "the yoke's toggle shows it closed");
+    // The bushing of the control column on the main panel brings it back.
+    const spot = findArea(hello, 'Controls!ToggleYoke', () => true);
+    check(!!spot, 'the main panel has the yoke toggle spot');
+    const p = await pagePoint(page, 'Controls!ToggleYoke', ...centre(spot.area));
+    await page.mouse.click(p.x, p.y);
+    await until(page, (i) => window.panelPage.windowOpen(i), yoke);
+    check(await page.locator(`.window[data-window="${yoke}"]`).isVisible(), 'the window-toggle gauge showed it again');
+    check(await toggle.isChecked(), "the yoke's toggle shows it open");
+  });
+
+  await group('the hotspot overlay', async () => {
+    const window0 = page.locator('.window[data-window="0"]');
+    const plain = await window0.screenshot();
+    await page.keyboard.press('Shift+O');
+    const areas = page.locator('.window[data-window="0"] .area');
+    check(await areas.first().isVisible(), 'Shift+O shows the outlines');
+    const expected = hello.panel.windows
+      .find((w) => w.ident === 0)
+      .gauges.reduce((n, g) => n + g.areas.filter((a) => a.press).length, 0);
+    check((await areas.count()) === expected, "one outline for each of the main window's press areas", `${expected}`);
+    const label = await page.locator('.window[data-window="0"] .area[data-gauge="Radios!RadioComNav1"] span').allTextContents();
+    check(label.some((t) => /whole MHz up/i.test(t)), 'outlines are labelled with the event name');
+    check(label.some((t) => /↻/.test(t)), 'repeating areas are marked');
+    const drawn = await window0.screenshot();
+    check(!plain.equals(drawn), 'the outlines are drawn over the panel');
+    await page.screenshot({ path: path.join(args.out, 'page_overlay.png') });
+    await page.keyboard.press('Shift+O');
+    check(!(await areas.first().isVisible()), 'Shift+O hides them again');
+  });
+
+  await group('night lighting', async () => {
+    const radio = 'Radios!RadioComNav1';
+    const day = await canvasPixels(page, radio);
+    await page.locator('#night').click();
+    await page.evaluate(() => window.panelPage.idle());
+    check((await canvasPixels(page, radio)) !== day, 'the gauges are repainted for the night');
+    const src = await page.locator('.window[data-window="0"] img.background').getAttribute('src');
+    check(/-night\.png$/.test(src), 'the background is the night picture', src);
+    await page.screenshot({ path: path.join(args.out, 'page_night.png') });
+    await page.locator('#night').click();
+    await page.evaluate(() => window.panelPage.idle());
+    check((await canvasPixels(page, radio)) === day, 'by day again the same picture');
+  });
+
+  check(pageErrors.length === 0, 'the page raised no script errors', pageErrors.join('; '));
+  await page.screenshot({ path: path.join(args.out, 'page_desktop.png') });
+
+  await group('a finger on a tablet', async () => {
+    const tablet = await browser.newContext({
+      viewport: { width: 1180, height: 820 },
+      deviceScaleFactor: 1,
+      hasTouch: true,
+      isMobile: false,
+    });
+    const t = await tablet.newPage();
+    await t.goto(url);
+    await t.evaluate(() => window.panelPage.ready);
+    await t.evaluate((tok) => window.panelPage.send({ type: 'watch', tokens: [tok] }), comToken);
+    await until(t, (tok) => window.panelPage.value(tok) !== undefined, comToken);
+    const before = await t.evaluate((tok) => window.panelPage.value(tok), comToken);
+    const radio = 'Radios!RadioComNav1';
+    const knob = findArea(hello, radio, (a) => a.event === 65639 || /^COM ?1 fraction up$/i.test(a.event_name || ''));
+    check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
+    const p = await pagePoint(t, radio, ...centre(knob.area));
+    await t.touchscreen.tap(p.x, p.y);
+    const after = await until(t, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [comToken, before]);
+    check(after !== before, 'a tap on the knob tuned COM 1', `0x${before.toString(16)} -> 0x${after.toString(16)}`);
+    await settle(t);
+    await t.screenshot({ path: path.join(args.out, 'page_tablet.png') });
+    await tablet.close();
+  });
+} catch (e) {
+  check(false, 'the run reached its end', (e && e.stack) || String(e));
+} finally {
+  if (browser) await browser.close().catch(() => {});
+  const end = await stopServer(server);
+  check(end.code === 0 || end.signal === 'SIGTERM', 'the server ended on SIGTERM', `code ${end.code} signal ${end.signal}`);
+}
+
+console.log(failures ? `live panel: ${failures} check(s) failed` : 'live panel: every check held');
+process.exit(failures ? 1 : 0);
