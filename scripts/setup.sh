@@ -14,7 +14,14 @@ packages=(
   libgeographiclib-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
+  libboost-dev nlohmann-json3-dev libfontconfig-dev
+  chromium
 )
+# Node.js and npm run the browser test; a machine that has them (from any
+# source) keeps them, one without gets Debian's.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 # The Windows build's packages, installed without what they merely
 # recommend (Wine's recommendations are a desktop's worth of libraries).
 extras=()

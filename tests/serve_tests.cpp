@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
 #include "host/panel_config.h"
 #include "host/serve/server.h"
@@ -111,6 +112,33 @@ protected:
 std::unique_ptr<LivePanel> ServeTest::panel_;
 std::unique_ptr<Server> ServeTest::server_;
 std::thread ServeTest::thread_;
+
+// Without the server: the frames the loop makes.
+TEST(LivePanelFrames, OnlyGaugesWhoseDrawingChangedAreSent) {
+    LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
+    live.set_paused(true);
+    // Paused, the panel settles (needles reach their values at their rate
+    // limits); then a cycle in which nothing changed sends nothing.
+    int cycles = 0;
+    for (; cycles < 400; ++cycles) {
+        live.cycle();
+        auto frame = live.frame();
+        if (!frame || !json::parse(*frame).contains("gauges")) break;
+    }
+    ASSERT_LT(cycles, 400) << "the paused panel never settled";
+    live.cycle();
+    auto quiet = live.frame();
+    EXPECT_TRUE(!quiet || !json::parse(*quiet).contains("gauges")) << *quiet;
+    // One needle moves: its gauge alone (in each window it is placed in).
+    live.host().variables().set(sim::kVarIndicatedAirspeed, 120);
+    live.cycle();
+    json frame = json::parse(live.frame().value());
+    ASSERT_TRUE(frame.contains("gauges"));
+    EXPECT_EQ(frame["gauges"].size(), 1u) << frame["gauges"].dump();
+    EXPECT_TRUE(frame["gauges"].contains("Mainpanel!Asi"));
+    // A new page gets every gauge.
+    EXPECT_GE(json::parse(live.full_frame())["gauges"].size(), 60u);
+}
 
 TEST_F(ServeTest, APageIsToldThePanelThenSeesEveryGauge) {
     Page page;
@@ -260,6 +288,28 @@ TEST_F(ServeTest, APageThatVanishesMidFrameLeavesTheOthersServed) {
     double first = page.next_of("vars")["values"]["1"];
     double later = page.next_of("vars")["values"]["1"];
     EXPECT_GT(later, first) << "the loop runs on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
+    Page page, other;
+    page.next_of("hello");
+    other.next_of("hello");
+    other.next_of("frame");
+    page.send(R"({"type":"scenario","name":"cold_and_dark"})");
+    json reply = page.next_of("script");
+    EXPECT_EQ(reply["exit"], 0) << reply["output"];
+    // The modules were loaded afresh: every page gets every gauge's drawing.
+    json frame = other.next_of("frame");
+    while (!frame.contains("gauges")) frame = other.next_of("frame");
+    EXPECT_GE(frame["gauges"].size(), 60u);
+    page.send(R"({"type":"situation","name":"approach"})");
+    EXPECT_EQ(page.next_of("script")["exit"], 0);
+    page.send(R"({"type":"situation","name":"orbit"})");
+    EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
 }
 
 }  // namespace

@@ -166,7 +166,12 @@ void LivePanel::take_host(std::unique_ptr<PanelHost> host) {
     for (const WindowConfig& w : config_.windows)
         for (const GaugePlacement& p : w.gauges) {
             if (std::none_of(slots_.begin(), slots_.end(), [&](const GaugeSlot& s) { return s.name == p.gauge; }))
-                slots_.push_back({p.gauge, host_->gauge(p.gauge), {}});
+            {
+                GaugeSlot slot;
+                slot.name = p.gauge;
+                slot.gauge = host_->gauge(p.gauge);
+                slots_.push_back(std::move(slot));
+            }
         }
     map_seq_++;
 }
@@ -291,7 +296,12 @@ std::optional<std::string> LivePanel::frame() {
     std::string gauges;
     std::string ops;
     for (GaugeSlot& slot : slots_) {
+        // A gauge whose drawing did not change costs two comparisons.
         if (slot.gauge == nullptr) continue;
+        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == host_->selection()) continue;
+        slot.made = true;
+        slot.drawing = slot.gauge->drawing();
+        slot.selection = host_->selection();
         ops.clear();
         append_draw_ops(ops, *slot.gauge, host_->selection());
         if (ops == slot.ops) continue;
@@ -345,6 +355,13 @@ std::optional<std::string> LivePanel::frame() {
     return out;
 }
 
+void LivePanel::resend_all() {
+    for (GaugeSlot& slot : slots_) {
+        slot.made = false;
+        slot.ops.clear();
+    }
+}
+
 std::string LivePanel::full_frame() {
     json windows = json::object();
     for (const auto& [ident, open] : windows_sent_) windows[std::to_string(ident)] = open;
@@ -387,19 +404,37 @@ std::string LivePanel::script_reply(const std::string& name, int exit, const std
 int LivePanel::run_scenario(const std::string& path, std::string& output) {
     std::ostringstream out;
     int exit = 2;
+    std::string text;
     try {
-        std::string text = read_text_file(path, limits::kTextFileBytes, "panel script");
-        auto host = std::make_unique<PanelHost>(modules_dir_);
+        text = read_text_file(path, limits::kTextFileBytes, "panel script");
+    } catch (const std::exception& e) {
+        output = std::string(e.what()) + "\n";
+        return 2;
+    }
+    // A module file is loaded once in a process: the flight so far goes
+    // before the scenario's host loads the modules afresh.
+    slots_.clear();
+    host_.reset();
+    std::unique_ptr<PanelHost> host;
+    try {
+        host = std::make_unique<PanelHost>(modules_dir_);
         set_up_panel(*host, config_);
         ScriptOptions options{modules_dir_, nullptr};
         exit = run_script_text(text, path, *host, options, out, out);
-        // A script that stopped at an error leaves its flight half made: the
-        // panel flies on as it was.
-        if (exit != 2) take_host(std::move(host));
     } catch (const std::exception& e) {
         out << e.what() << "\n";
         exit = 2;
     }
+    // A script that stopped at an error leaves its flight half made: the
+    // panel starts afresh instead.
+    if (exit == 2) {
+        host.reset();
+        host = std::make_unique<PanelHost>(modules_dir_);
+        set_up_panel(*host, config_);
+        host->update();
+        out << "the panel starts afresh\n";
+    }
+    take_host(std::move(host));
     output = out.str();
     return exit;
 }

@@ -63,6 +63,9 @@ public:
     // everything, for a page that is new or fell behind.
     std::optional<std::string> frame();
     std::string full_frame();
+    // Forgets what was sent: the next frame makes and holds every gauge's
+    // drawing anew.
+    void resend_all();
     // The watched variables that changed since they were last sent, or nothing.
     std::optional<std::string> vars(Watch& watch) const;
 
@@ -88,6 +91,10 @@ private:
         std::string name;
         GaugeState* gauge = nullptr;
         std::string ops;  // last sent
+        // The gauge's drawing count and the selection when `ops` was made.
+        uint64_t drawing = 0;
+        int32_t selection = 0;
+        bool made = false;
     };
     void take_host(std::unique_ptr<PanelHost> host);
     void collect_gauges();
