@@ -55,3 +55,13 @@ if [ ${#missing[@]} -gt 0 ] || [ ${#missing_extras[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_extras[@]}"
   fi
 fi
+
+# The browser test's npm packages (playwright-core drives the system's
+# Chromium; it downloads no browser), as its lock file pins them.
+browser_dir="$(dirname "$0")/../tests/browser"
+if [ -f "$browser_dir/package-lock.json" ] && \
+   ! cmp -s "$browser_dir/package-lock.json" "$browser_dir/node_modules/.installed-lock.json" 2>/dev/null; then
+  echo "setup: installing the browser test's npm packages"
+  (cd "$browser_dir" && npm ci --no-audit --no-fund --loglevel=error &&
+   cp package-lock.json node_modules/.installed-lock.json)
+fi
