@@ -120,12 +120,36 @@ GaugeState::Hover GaugeState::hover(int32_t x, int32_t y) const {
     return hover;
 }
 
+namespace {
+
+// What the renderer draws of an element, to tell whether an update changed it.
+struct DrawnPart {
+    int32_t bitmap;
+    double angle, dx, dy, cx, cy, turn;
+    bool drawn;
+    bool operator==(const DrawnPart&) const = default;
+};
+
+DrawnPart drawn_part(const ElementState& s) {
+    const Placement& p = s.placement;
+    return {p.bitmap, p.shown_angle, p.dx, p.dy, p.cx, p.cy, p.turn, s.drawn};
+}
+
+}  // namespace
+
 void GaugeState::update(const Variables& vars, const std::set<uint32_t>& failed, bool rate_limited) {
     if (header_->callback != nullptr) header_->callback(header_, kGaugeServiceUpdate, 0);
+    bool changed = false;
+    std::string text;
     for (ElementState& state : elements_) {
+        const DrawnPart before = drawn_part(state);
+        const bool is_string = state.record->kind == kElementString;
+        if (is_string) text = state.text;
         update_element(state, vars, failed);
         place(state, rate_limited);
+        changed = changed || !(drawn_part(state) == before) || (is_string && state.text != text);
     }
+    if (changed) ++drawing_;
 }
 
 void GaugeState::place(ElementState& state, bool rate_limited) const {

@@ -107,6 +107,10 @@ public:
     const std::vector<ElementState>& elements() const { return elements_; }
     const std::vector<MouseArea>& mouse_areas() const { return areas_; }
     const ModuleResources& resources() const { return resources_; }
+    // Counts the updates that changed what the gauge draws (an element's
+    // picture, place, turn, text, or whether it is drawn), so that a viewer
+    // redraws a gauge only when it changed.
+    uint64_t drawing() const { return drawing_; }
 
     // The area a press at (x, y) goes to, or null.
     const MouseArea* press_target(int32_t x, int32_t y) const;
@@ -132,6 +136,7 @@ private:
     int32_t height_ = 0;
     std::vector<ElementState> elements_;
     std::vector<MouseArea> areas_;
+    uint64_t drawing_ = 0;
 };
 
 }  // namespace panel

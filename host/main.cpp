@@ -4,6 +4,8 @@
 //   panelhost run SCRIPT...     run panel scripts
 //   panelhost render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]
 //                               draw panel windows to a picture
+//   panelhost serve CONFIG [--port N] [--listen ADDR] [--scenario FILE] [--paused]
+//                               the live panel in a browser
 //
 // --modules DIR, before or after the other arguments, says where module
 // files are found (default: the gauges directory beside the host's bin/).
@@ -25,6 +27,9 @@
 #if PANEL_HAS_DRAWING
 #include "host/render/gauge_renderer.h"
 #endif
+#if PANEL_HAS_SERVE
+#include "host/serve/serve_command.h"
+#endif
 
 namespace {
 
@@ -33,7 +38,9 @@ const char kUsage[] =
     "  check FILE...      load module files, validate every record, list their gauges\n"
     "  run SCRIPT...      run panel scripts (exit 0: all expectations held, 1: some failed, 2: script error)\n"
     "  render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]\n"
-    "                     draw the open panel windows (or one) after an optional script set the state\n";
+    "                     draw the open panel windows (or one) after an optional script set the state\n"
+    "  serve CONFIG [--port N] [--listen ADDR] [--scenario FILE] [--paused]\n"
+    "                     the live panel in a browser (default http://127.0.0.1:8080/)\n";
 
 std::string default_modules_dir() {
     std::string self = panel::program_path();
@@ -199,6 +206,14 @@ int main(int argc, char** argv) {
         }
 #else
         std::cerr << "panelhost: this panel host was built without drawing\n";
+        return 2;
+#endif
+    }
+    if (command == "serve") {
+#if PANEL_HAS_SERVE
+        return panel::serve::serve_command(args, modules_dir);
+#else
+        std::cerr << "panelhost: this panel host was built without the live panel\n";
         return 2;
 #endif
     }

@@ -14,7 +14,14 @@ packages=(
   libgeographiclib-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
+  libboost-dev nlohmann-json3-dev libfontconfig-dev
+  chromium
 )
+# Node.js and npm run the browser test; a machine that has them (from any
+# source) keeps them, one without gets Debian's.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 # The Windows build's packages, installed without what they merely
 # recommend (Wine's recommendations are a desktop's worth of libraries).
 extras=()
@@ -47,4 +54,14 @@ if [ ${#missing[@]} -gt 0 ] || [ ${#missing_extras[@]} -gt 0 ]; then
   if [ ${#missing_extras[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_extras[@]}"
   fi
+fi
+
+# The browser test's npm packages (playwright-core drives the system's
+# Chromium; it downloads no browser), as its lock file pins them.
+browser_dir="$(dirname "$0")/../tests/browser"
+if [ -f "$browser_dir/package-lock.json" ] && \
+   ! cmp -s "$browser_dir/package-lock.json" "$browser_dir/node_modules/.installed-lock.json" 2>/dev/null; then
+  echo "setup: installing the browser test's npm packages"
+  (cd "$browser_dir" && npm ci --no-audit --no-fund --loglevel=error &&
+   cp package-lock.json node_modules/.installed-lock.json)
 fi

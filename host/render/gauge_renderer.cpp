@@ -197,8 +197,7 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
         // window that has no picture.
         MapArea area{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
         if (!window.background.empty()) area = see_through_area(window);
-        const MapAircraft aircraft = map_aircraft(host);
-        draw_moving_map(cr, area, aircraft, demo_area_places(), automatic_map_range(aircraft, demo_area_places()));
+        draw_gps_map(cr, host, area);
         if (!window.background.empty())
             paint_scaled(cr, background(window.background, options.night), 0, 0, window.width, window.height);
     } else if (window.background.empty()) {
@@ -218,6 +217,35 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
         paint_scaled(cr, face.get(), placement.x, placement.y, placement.width, height);
     }
     cairo_restore(cr);
+}
+
+void Renderer::draw_gps_map(cairo_t* cr, const PanelHost& host, const MapArea& area) {
+    const MapAircraft aircraft = map_aircraft(host);
+    draw_moving_map(cr, area, aircraft, demo_area_places(), automatic_map_range(aircraft, demo_area_places()));
+}
+
+Surface Renderer::gps_map_image(PanelHost& host, const WindowConfig& window) {
+    Surface image = new_image(window.width, window.height);
+    Context cr(cairo_create(image.get()));
+    MapArea area{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
+    if (!window.background.empty()) area = see_through_area(window);
+    draw_gps_map(cr.get(), host, area);
+    return image;
+}
+
+Surface Renderer::bitmap_image(const ModuleResources& resources, uint32_t id, SurfaceKind kind, bool night) {
+    cairo_surface_t* picture = surfaces_.get(resources, id, kind, {night, false});
+    if (picture == nullptr) return nullptr;
+    Surface image = new_image(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
+    Context cr(cairo_create(image.get()));
+    if (kind == SurfaceKind::Mask) {
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        cairo_mask_surface(cr.get(), picture, 0, 0);
+    } else {
+        cairo_set_source_surface(cr.get(), picture, 0, 0);
+        cairo_paint(cr.get());
+    }
+    return image;
 }
 
 MapArea Renderer::see_through_area(const WindowConfig& window) {
@@ -362,6 +390,18 @@ Surface read_png(const std::string& path, const std::string& what) {
         throw std::runtime_error(path + ": cannot read the " + what + ": " +
                                  cairo_status_to_string(cairo_surface_status(png.get())));
     return png;
+}
+
+std::string png_bytes(cairo_surface_t* image) {
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t status = cairo_surface_write_to_png_stream(image, append, &bytes);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + cairo_status_to_string(status));
+    return bytes;
 }
 
 void write_png(cairo_surface_t* image, const std::string& path) {

@@ -42,6 +42,18 @@ public:
     // Every open window at its screen position, in section order, on one image.
     Surface panel_image(PanelHost& host, const PanelConfig& config, double scale, const DrawOptions& options);
 
+    // For the live panel, which paints in the browser from the same
+    // pictures: one module bitmap as made for drawing, with its clear
+    // pixels clear (a mask as white where it is set), by day or at night;
+    // null when the module has no such bitmap.
+    Surface bitmap_image(const ModuleResources& resources, uint32_t id, SurfaceKind kind, bool night);
+    // A window's background picture as drawn (window-sized or not), by day or at night.
+    cairo_surface_t* window_background(const WindowConfig& window, bool night) {
+        return background(window.background, night);
+    }
+    // The GPS map alone, window-sized, clear outside the unit's screen.
+    Surface gps_map_image(PanelHost& host, const WindowConfig& window);
+
     // Forgets every surface made from module bitmaps (modules were reloaded).
     void forget_bitmaps() { surfaces_.clear(); }
 
@@ -49,6 +61,7 @@ private:
     void draw_element(cairo_t* cr, const GaugeState& gauge, const ElementState& e, const DrawOptions& options);
     void draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig& window, const DrawOptions& options);
 
+    void draw_gps_map(cairo_t* cr, const PanelHost& host, const MapArea& area);
     // A window's background picture, as drawn by day or at night.
     cairo_surface_t* background(const std::string& path, bool night);
     // The part of a window its picture leaves see-through, in window pixels.
@@ -66,6 +79,9 @@ std::string night_picture_path(const std::string& path);
 // a regular file, is too large a file, or holds too large a picture.
 // Throws std::runtime_error naming the file and the cause.
 Surface read_png(const std::string& path, const std::string& what);
+
+// An image as the bytes of a PNG file.
+std::string png_bytes(cairo_surface_t* image);
 
 // Writes an image as a PNG file, making its directory if need be; throws
 // std::runtime_error naming the file.

@@ -11,15 +11,6 @@ void set_colour(cairo_t* cr, uint32_t colour) {
     cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
 }
 
-bool highlighted(const HIGHLIGHT* list, int32_t selection, size_t index) {
-    if (list == nullptr || selection == 0) return false;
-    for (; !(list->selection == 0 && list->first == 0 && list->last == 0); ++list) {
-        auto i = static_cast<int32_t>(index);
-        if (list->selection == selection && i >= list->first && i <= list->last) return true;
-    }
-    return false;
-}
-
 // The font size at which a text of the element's full length fits its box.
 double fitting_size(cairo_t* cr, const ELEMENT_STRING& element) {
     std::string widest(std::max<uint32_t>(element.max_length, 1), '8');
@@ -35,6 +26,15 @@ double fitting_size(cairo_t* cr, const ELEMENT_STRING& element) {
 }
 
 }  // namespace
+
+bool text_highlighted(const HIGHLIGHT* list, int32_t selection, size_t index) {
+    if (list == nullptr || selection == 0) return false;
+    for (; !(list->selection == 0 && list->first == 0 && list->last == 0); ++list) {
+        auto i = static_cast<int32_t>(index);
+        if (list->selection == selection && i >= list->first && i <= list->last) return true;
+    }
+    return false;
+}
 
 std::string font_family(const char* face) {
     std::string name(face, strnlen(face, kFontFaceSize));
@@ -68,7 +68,7 @@ void draw_text(cairo_t* cr, const ELEMENT_STRING& element, const std::string& te
     double baseline = y0 + (h + font.ascent - font.descent) / 2.0;
     for (size_t i = 0; i < text.size(); ++i) {
         std::string one(1, text[i]);
-        set_colour(cr, highlighted(element.highlights, selection, i) ? element.highlight_colour : element.foreground);
+        set_colour(cr, text_highlighted(element.highlights, selection, i) ? element.highlight_colour : element.foreground);
         cairo_move_to(cr, x, baseline);
         cairo_show_text(cr, one.c_str());
         cairo_text_extents_t glyph;

@@ -14,6 +14,10 @@ namespace panel::render {
 // drawn with DSEG14 Classic, "arial" with Liberation Sans; other names as they are.
 std::string font_family(const char* face);
 
+// Whether the host's selection lights character `index` of a string with
+// these highlights.
+bool text_highlighted(const HIGHLIGHT* list, int32_t selection, size_t index);
+
 // Draws `text` in the element's box (gauge coordinates), centred on one line,
 // sized to fit the box. A black background is transparent; another colour
 // fills the box behind a non-empty text only.

@@ -1,0 +1,22 @@
+// What a gauge shows, as the live panel's page paints it: the operations of
+// the host's renderer in order (which bitmap where, turned how far; which
+// text in which box), written as a JSON array. The page paints them from the
+// module's own bitmaps; the host evaluated the gauge once, at its update.
+#pragma once
+
+#include <string>
+
+#include "host/gauge_state.h"
+
+namespace panel::serve {
+
+// Appends the gauge's draw operations, as at its last update, to `out`:
+// a JSON array (see PROTOCOL.md beside this file). `selection` is the host's
+// highlight selection.
+void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selection);
+
+// Appends `text` as a JSON string. Bytes beyond ASCII are read as Latin-1,
+// the character set of the modules' texts.
+void append_json_string(std::string& out, std::string_view text);
+
+}  // namespace panel::serve

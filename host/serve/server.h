@@ -1,0 +1,46 @@
+// The live panel's server: HTTP for the page's files and pictures, a
+// WebSocket for each page, and the update loop at 18 cycles a second, all
+// on one thread (Boost.Beast on Boost.Asio). Pages send the mouse and the
+// tools' requests; every cycle each page gets what changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/serve/live_panel.h"
+
+namespace panel::serve {
+
+// Sizes the server refuses beyond: a request's header, a page's message,
+// messages waiting for a slow page (beyond them it gets everything anew
+// once it catches up), pages at once.
+constexpr size_t kRequestHeaderBytes = 8192;
+constexpr size_t kMessageBytes = 4096;
+constexpr size_t kQueuedMessages = 32;
+constexpr size_t kMostPages = 64;
+
+class Server {
+public:
+    // Listens on `address`:`port` (port 0: any free port). Throws
+    // std::runtime_error naming the address when it cannot.
+    Server(LivePanel& panel, const std::string& address, uint16_t port);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    uint16_t port() const;
+    // Runs the loop and serves until stop() (from any thread) or, with
+    // `signals`, until SIGINT or SIGTERM.
+    void run(bool signals);
+    void stop();
+    // Bytes of WebSocket messages handed to pages so far.
+    uint64_t bytes_sent() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace panel::serve

@@ -1,0 +1,315 @@
+// The live panel's server, run in the test on a free port with the demo
+// aircraft's panel: what a page is told, what it may ask, and what the
+// server does with bad requests and bad pages (an error and a closed
+// connection, never a crash or a stalled loop).
+#include <gtest/gtest.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "framework/numbers/flight.h"
+#include "framework/numbers/radios.h"
+#include "host/panel_config.h"
+#include "host/serve/server.h"
+
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using nlohmann::json;
+using panel::serve::LivePanel;
+using panel::serve::Server;
+
+const std::string kConfig = std::string(PANEL_DEMO_DIR) + "/panel.cfg";
+
+// The server on its own thread, for the whole suite.
+class ServeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        panel_ = std::make_unique<LivePanel>(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
+        server_ = std::make_unique<Server>(*panel_, "127.0.0.1", 0);
+        thread_ = std::thread([] { server_->run(false); });
+    }
+    static void TearDownTestSuite() {
+        server_->stop();
+        thread_.join();
+        server_.reset();
+        panel_.reset();
+    }
+
+    // Raw bytes to the server; what it answers until it closes (or a second passes).
+    static std::string raw(const std::string& bytes) {
+        net::io_context ioc;
+        tcp::socket socket(ioc);
+        socket.connect({net::ip::make_address("127.0.0.1"), server_->port()});
+        net::write(socket, net::buffer(bytes));
+        socket.shutdown(tcp::socket::shutdown_send);
+        std::string answer;
+        char chunk[4096];
+        beast::error_code ec;
+        for (;;) {
+            size_t n = socket.read_some(net::buffer(chunk), ec);
+            if (ec) break;
+            answer.append(chunk, n);
+        }
+        return answer;
+    }
+
+    struct Page {
+        net::io_context ioc;
+        websocket::stream<tcp::socket> ws{ioc};
+        beast::flat_buffer buffer;
+
+        Page() {
+            ws.next_layer().connect({net::ip::make_address("127.0.0.1"), server_->port()});
+            ws.handshake("127.0.0.1", "/live");
+        }
+        json next() {
+            buffer.consume(buffer.size());
+            ws.read(buffer);
+            return json::parse(beast::buffers_to_string(buffer.data()));
+        }
+        // Reads until a message of `type` comes (at most `count` messages).
+        json next_of(const std::string& type, int count = 200) {
+            for (int i = 0; i < count; ++i) {
+                json m = next();
+                if (m["type"] == type) return m;
+            }
+            ADD_FAILURE() << "no " << type << " message";
+            return {};
+        }
+        void send(const std::string& text) { ws.write(net::buffer(text)); }
+        // Reads until the server closes; returns the close reason's code and the last error message.
+        std::pair<int, std::string> until_closed() {
+            std::string error;
+            for (int i = 0; i < 500; ++i) {
+                beast::error_code ec;
+                buffer.consume(buffer.size());
+                ws.read(buffer, ec);
+                if (ec) return {ws.reason().code, error};
+                json m = json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
+                if (!m.is_discarded() && m["type"] == "error") error = m["message"];
+            }
+            return {-1, error};
+        }
+    };
+
+    static std::unique_ptr<LivePanel> panel_;
+    static std::unique_ptr<Server> server_;
+    static std::thread thread_;
+};
+std::unique_ptr<LivePanel> ServeTest::panel_;
+std::unique_ptr<Server> ServeTest::server_;
+std::thread ServeTest::thread_;
+
+// Without the server: the frames the loop makes.
+TEST(LivePanelFrames, OnlyGaugesWhoseDrawingChangedAreSent) {
+    LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
+    live.set_paused(true);
+    // Paused, the panel settles (needles reach their values at their rate
+    // limits); then a cycle in which nothing changed sends nothing.
+    int cycles = 0;
+    for (; cycles < 400; ++cycles) {
+        live.cycle();
+        auto frame = live.frame();
+        if (!frame || !json::parse(*frame).contains("gauges")) break;
+    }
+    ASSERT_LT(cycles, 400) << "the paused panel never settled";
+    live.cycle();
+    auto quiet = live.frame();
+    EXPECT_TRUE(!quiet || !json::parse(*quiet).contains("gauges")) << *quiet;
+    // One needle moves: its gauge alone (in each window it is placed in).
+    live.host().variables().set(sim::kVarIndicatedAirspeed, 120);
+    live.cycle();
+    json frame = json::parse(live.frame().value());
+    ASSERT_TRUE(frame.contains("gauges"));
+    EXPECT_EQ(frame["gauges"].size(), 1u) << frame["gauges"].dump();
+    EXPECT_TRUE(frame["gauges"].contains("Mainpanel!Asi"));
+    // A new page gets every gauge.
+    EXPECT_GE(json::parse(live.full_frame())["gauges"].size(), 60u);
+}
+
+TEST_F(ServeTest, APageIsToldThePanelThenSeesEveryGauge) {
+    Page page;
+    json hello = page.next();
+    ASSERT_EQ(hello["type"], "hello");
+    size_t placed = 0;
+    bool gps = false;
+    for (const json& w : hello["panel"]["windows"]) {
+        placed += w["gauges"].size();
+        gps = gps || w["map"] == true;
+    }
+    EXPECT_TRUE(gps);
+    EXPECT_FALSE(hello["catalogue"].empty());
+    EXPECT_EQ(hello["failures"].size(), 20u);
+    json full = page.next();
+    ASSERT_EQ(full["type"], "frame");
+    EXPECT_EQ(full["full"], true);
+    // Every gauge placed at least once (some twice) has its drawing.
+    EXPECT_GE(placed, full["gauges"].size());
+    EXPECT_FALSE(full["gauges"]["Radios!RadioComNav1"].empty());
+}
+
+TEST_F(ServeTest, AClickOnTheComKnobTunesTheRadioForEveryPage) {
+    Page page, other;
+    page.next_of("hello");
+    other.next_of("hello");
+    page.send(R"({"type":"watch","tokens":[)" + std::to_string(sim::kVarCom1Frequency) + "]}");
+    double before = page.next_of("vars")["values"][std::to_string(sim::kVarCom1Frequency)];
+    // The COM whole-megahertz knob's area, found as the page finds it.
+    json hello_areas;
+    {
+        Page probe;
+        json hello = probe.next_of("hello");
+        for (const json& w : hello["panel"]["windows"])
+            for (const json& g : w["gauges"])
+                if (g["name"] == "Radios!RadioComNav1") hello_areas = g["areas"];
+    }
+    const json* knob = nullptr;
+    for (const json& a : hello_areas)
+        if (a["event"] == sim::kEventCom1WholeInc) knob = &a;
+    ASSERT_NE(knob, nullptr);
+    int x = ((*knob)["box"][0].get<int>() + (*knob)["box"][2].get<int>()) / 2;
+    int y = ((*knob)["box"][1].get<int>() + (*knob)["box"][3].get<int>()) / 2;
+    // The radio switched on (its VOL/OFF knob), then the knob turned.
+    page.send(R"({"type":"press","gauge":"Radios!RadioComNav1","x":95,"y":195})");
+    page.send(R"({"type":"press","gauge":"Radios!RadioComNav1","x":)" + std::to_string(x) + ",\"y\":" +
+              std::to_string(y) + "}");
+    page.send(R"({"type":"release"})");
+    double after = page.next_of("vars")["values"][std::to_string(sim::kVarCom1Frequency)];
+    EXPECT_NE(after, before);
+    // The other page hears the event by name and sees the radio's drawing change.
+    bool heard = false, redrawn = false;
+    for (int i = 0; i < 100 && !(heard && redrawn); ++i) {
+        json f = other.next();
+        if (f["type"] != "frame") continue;
+        for (const json& e : f.value("events", json::array()))
+            heard = heard || (e["id"] == sim::kEventCom1WholeInc && e["name"].is_string());
+        redrawn = redrawn || (heard && f.contains("gauges") && f["gauges"].contains("Radios!RadioComNav1"));
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(redrawn);
+}
+
+TEST_F(ServeTest, BadRequestsAreAnsweredAndClosed) {
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"not HTTP", "GARBAGE\r\n\r\n", "HTTP/1.1 400"},
+        {"a header over the limit", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(10000, 'a') + "\r\n\r\n",
+         "HTTP/1.1 431"},
+        {"a body", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
+        {"an unknown path", "GET /etc/passwd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a path out of the page", "GET /../host/main.cpp HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a bitmap the module lacks", "GET /bitmap/Radios/65535/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a bitmap of no module", "GET /bitmap/..%2Fx/1/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"another method", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 405"},
+        {"a WebSocket elsewhere",
+         "GET /other HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
+         "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a request cut short", "GET / HTTP/1.1\r\nHost:", ""},
+    };
+    for (const Case& c : cases) {
+        std::string answer = raw(c.request);
+        EXPECT_EQ(answer.substr(0, std::string(c.status).size()), c.status) << c.what << ": " << answer.substr(0, 80);
+    }
+    // The server still serves.
+    EXPECT_EQ(raw("GET /background/0.png HTTP/1.1\r\nConnection: close\r\n\r\n").substr(0, 12), "HTTP/1.1 200");
+}
+
+TEST_F(ServeTest, MalformedMessagesCloseThePageAndWrongNumbersOnlyAnswer) {
+    struct Case {
+        const char* what;
+        std::string message;
+        const char* error;
+    } fatal[] = {
+        {"not JSON", "{\"type\":", "JSON"},
+        {"not an object", "[1,2]", "object"},
+        {"no type", "{\"x\":1}", "\"type\""},
+        {"an unknown type", "{\"type\":\"format-disk\"}", "unknown message type"},
+        {"a field of the wrong kind", "{\"type\":\"press\",\"gauge\":\"Radios!RadioComNav1\",\"x\":\"ten\",\"y\":1}", "\"x\""},
+        {"a field missing", "{\"type\":\"fail\",\"key\":4}", "\"on\""},
+    };
+    for (const Case& c : fatal) {
+        Page page;
+        page.next_of("hello");
+        page.send(c.message);
+        auto [code, error] = page.until_closed();
+        EXPECT_EQ(code, static_cast<int>(websocket::close_code::policy_error)) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+    {
+        Page page;
+        page.next_of("hello");
+        page.send("{\"type\":\"watch\",\"tokens\":[" + std::string(5000, ' ') + "]}");
+        auto [code, error] = page.until_closed();
+        EXPECT_EQ(code, static_cast<int>(websocket::close_code::too_big)) << "a message over 4 KiB";
+    }
+    // Numbers out of range: an error, and the page goes on.
+    Page page;
+    page.next_of("hello");
+    for (const char* message : {R"({"type":"press","gauge":"Nowhere!Nothing","x":1,"y":1})",
+                                R"({"type":"fail","key":99,"on":true})", R"({"type":"watch","tokens":[4242]})",
+                                R"({"type":"press","gauge":"Radios!RadioComNav1","x":99999999999,"y":1})",
+                                R"({"type":"scenario","name":"../../etc/passwd"})", R"({"type":"speed","factor":1000})"}) {
+        page.send(message);
+        EXPECT_EQ(page.next_of("error")["type"], "error") << message;
+    }
+    page.send(R"({"type":"watch","tokens":[1]})");
+    EXPECT_TRUE(page.next_of("vars")["values"].contains("1"));
+}
+
+TEST_F(ServeTest, APageThatVanishesMidFrameLeavesTheOthersServed) {
+    for (int i = 0; i < 5; ++i) {
+        // Asks for the whole panel, then drops the connection without closing.
+        Page gone;
+        gone.next_of("hello");
+        gone.send(R"({"type":"watch","tokens":[1]})");
+        gone.ws.next_layer().close();
+    }
+    Page page;
+    page.next_of("hello");
+    page.send(R"({"type":"watch","tokens":[1]})");
+    double first = page.next_of("vars")["values"]["1"];
+    double later = page.next_of("vars")["values"]["1"];
+    EXPECT_GT(later, first) << "the loop runs on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
+    Page page, other;
+    page.next_of("hello");
+    other.next_of("hello");
+    other.next_of("frame");
+    page.send(R"({"type":"scenario","name":"cold_and_dark"})");
+    json reply = page.next_of("script");
+    EXPECT_EQ(reply["exit"], 0) << reply["output"];
+    // The modules were loaded afresh: every page gets every gauge's drawing.
+    json frame = other.next_of("frame");
+    while (!frame.contains("gauges")) frame = other.next_of("frame");
+    EXPECT_GE(frame["gauges"].size(), 60u);
+    page.send(R"({"type":"situation","name":"approach"})");
+    EXPECT_EQ(page.next_of("script")["exit"], 0);
+    page.send(R"({"type":"situation","name":"orbit"})");
+    EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
+}
+
+}  // namespace
