@@ -158,9 +158,14 @@ function findArea(hello, gaugeName, want) {
   return null;
 }
 
+// The gauge's canvas in a window (the main panel by default).
+function gaugeCanvas(page, gaugeName, ident = 0) {
+  return page.locator(`.window[data-window="${ident}"] canvas[data-gauge="${gaugeName}"]`);
+}
+
 // The page point (CSS pixels) over face pixel (fx, fy) of a gauge.
 async function pagePoint(page, gaugeName, fx, fy) {
-  const canvas = page.locator(`canvas[data-gauge="${gaugeName}"]`);
+  const canvas = gaugeCanvas(page, gaugeName);
   const box = await canvas.boundingBox();
   const face = await canvas.evaluate((c) => [c.width, c.height]);
   return { x: box.x + ((fx + 0.5) * box.width) / face[0], y: box.y + ((fy + 0.5) * box.height) / face[1] };
@@ -174,7 +179,7 @@ function centre(area) {
 // A fingerprint of a gauge canvas's pixels.
 function canvasPixels(page, gaugeName) {
   return page.evaluate((name) => {
-    const c = window.panelPage.gaugeCanvas(name);
+    const c = window.panelPage.gaugeCanvas(name, 0);
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let h = 2166136261;
     for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619);
@@ -188,10 +193,10 @@ async function until(page, fn, arg, timeout = 5000) {
   return handle.jsonValue();
 }
 
-// A few host cycles, and every paint they started finished.
-async function settle(page, ticks = 3) {
-  const from = await page.evaluate(() => window.panelPage.lastTick);
-  await until(page, ([t, n]) => window.panelPage.lastTick >= t + n, [from, ticks]);
+// A few host cycles (a frame comes only when something changed), and every
+// paint they started finished.
+async function settle(page, ms = 300) {
+  await page.waitForTimeout(ms);
   await page.evaluate(() => window.panelPage.idle());
 }
 
@@ -250,7 +255,7 @@ try {
     const sizes = await page.evaluate(
       (gauges) =>
         gauges.map((g) => {
-          const c = window.panelPage.gaugeCanvas(g.name);
+          const c = window.panelPage.gaugeCanvas(g.name, 0);
           return c && c.width === g.face[0] && c.height === g.face[1] && c.style.width === `${g.width}px`;
         }),
       main.gauges,
@@ -267,7 +272,7 @@ try {
       for (const w of document.querySelectorAll('.window')) if (w.dataset.window !== '0') w.style.visibility = 'hidden';
     });
     await page.mouse.move(0, 0);
-    await settle(page, 18);
+    await settle(page, 1000);
     const shot = path.join(args.out, 'page_window0.png');
     await page.locator('.window[data-window="0"]').screenshot({ path: shot });
     const rendered = path.join(args.out, 'host_window0.png');
@@ -305,7 +310,7 @@ try {
   // The rest operates the panel through the page scaled to fit, so that the
   // page's conversion from CSS pixels to face pixels is part of every press.
   await page.locator('#zoom').selectOption('fit');
-  await settle(page, 2);
+  await settle(page);
 
   const catalogue = hello.catalogue;
   const comToken = catalogue.find((v) => /^COM ?1 frequency$/i.test(v.name))?.token;
@@ -361,19 +366,35 @@ try {
     check(!!drag, 'the throttle has a drag area');
     const before = await page.evaluate((t) => window.panelPage.value(t), throttleToken);
     const pixels = await canvasPixels(page, lever);
-    const [, t, , b] = drag.area.box;
-    const x = Math.floor((drag.area.box[0] + drag.area.box[2]) / 2);
-    const top = await pagePoint(page, lever, x, t);
-    const bottom = await pagePoint(page, lever, x, b + 40);
-    await page.mouse.move(top.x, top.y);
+    const [l, t, r, b] = drag.area.box;
+    const x = Math.floor((l + r) / 2);
+    const value = () => page.evaluate((tok) => window.panelPage.value(tok), throttleToken);
+    // Whether the lever's value comes to lie within [low, high].
+    const reaches = (low, high) =>
+      until(
+        page,
+        ([tok, lo, hi]) => {
+          const v = window.panelPage.value(tok);
+          return v >= lo && v <= hi;
+        },
+        [throttleToken, low, high],
+      ).then(
+        () => true,
+        () => false,
+      );
+    // The lever goes where the pointer is: full in at the area's top row,
+    // part way in its middle, closed below it.
+    let p = await pagePoint(page, lever, x, t);
+    await page.mouse.move(p.x, p.y);
     await page.mouse.down();
-    await page.mouse.move(bottom.x, bottom.y, { steps: 8 });
+    check(await reaches(16383, 16383), "a press on the area's top row pushes the throttle full in", `${before} -> ${await value()}`);
+    p = await pagePoint(page, lever, x, t + 30);
+    await page.mouse.move(p.x, p.y, { steps: 4 });
+    check(await reaches(1, 16382), 'dragged down part way, the throttle is part open', String(await value()));
+    p = await pagePoint(page, lever, x, b + 40);
+    await page.mouse.move(p.x, p.y, { steps: 4 });
+    check(await reaches(0, 0), 'dragged below the area, the throttle is closed', String(await value()));
     await page.mouse.up();
-    const after = await until(page, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [throttleToken, before]).catch(() => before);
-    await until(page, ([tok]) => window.panelPage.value(tok) === 0, [throttleToken]).catch(() => null);
-    const end = await page.evaluate((tok) => window.panelPage.value(tok), throttleToken);
-    check(end === 0, 'pulled below its area the throttle ends closed', `${before} -> ${end}`);
-    check(after !== before, 'the throttle lever variable changed', `${before} -> ${after}`);
     await settle(page);
     check((await canvasPixels(page, lever)) !== pixels, "the throttle's picture changed");
   });
@@ -400,6 +421,8 @@ try {
   await group('the hotspot overlay', async () => {
     const window0 = page.locator('.window[data-window="0"]');
     const plain = await window0.screenshot();
+    // Keys go to the panel, not to a field of the tools.
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
     await page.keyboard.press('Shift+O');
     const areas = page.locator('.window[data-window="0"] .area');
     check(await areas.first().isVisible(), 'Shift+O shows the outlines');

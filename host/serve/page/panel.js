@@ -218,21 +218,18 @@ function buildPanel(panel) {
       const canvas = element('canvas', {
         class: 'gauge',
         'data-gauge': g.name,
+        'data-window': info.ident,
         width: fw,
         height: fh,
         style: { left: `${g.x}px`, top: `${g.y}px`, width: `${g.width}px`, height: `${g.height}px` },
       });
-      const gauge = {
-        name: g.name,
-        module: g.name.split('!')[0],
-        info: g,
-        window: info.ident,
-        canvas,
-        ctx: canvas.getContext('2d'),
-        ops: [],
-        seq: 0,
-      };
-      state.gauges.set(g.name, gauge);
+      // A gauge may sit in several windows: one drawing, a canvas in each.
+      let gauge = state.gauges.get(g.name);
+      if (!gauge) {
+        gauge = { name: g.name, module: g.name.split('!')[0], areas: g.areas, ops: [], seq: 0, canvases: [] };
+        state.gauges.set(g.name, gauge);
+      }
+      gauge.canvases.push({ canvas, ctx: canvas.getContext('2d'), window: info.ident });
       div.append(canvas);
       addAreaOutlines(areas, g);
     }
@@ -325,7 +322,7 @@ function paintGauge(gauge) {
   const seq = ++gauge.seq;
   const waits = waitsFor(gauge);
   if (!waits.length) {
-    paint(gauge.ctx, gauge.module, gauge.ops, state.night, bitmaps);
+    draw(gauge);
     return true;
   }
   state.pending += 1;
@@ -335,6 +332,17 @@ function paintGauge(gauge) {
     settleIdle();
   });
   return false;
+}
+
+// Paints the gauge's operations on its first canvas and copies the face to
+// its other placements.
+function draw(gauge) {
+  const [first, ...others] = gauge.canvases;
+  paint(first.ctx, gauge.module, gauge.ops, state.night, bitmaps);
+  for (const c of others) {
+    c.ctx.clearRect(0, 0, c.canvas.width, c.canvas.height);
+    c.ctx.drawImage(first.canvas, 0, 0);
+  }
 }
 
 function repaintAll() {
@@ -376,6 +384,10 @@ function onFrame(frame) {
     }
   }
   if (frame.events) for (const e of frame.events) logLine({ tick: frame.tick, ...e });
+  if (frame.faults) {
+    for (const fault of frame.faults) logLine({ error: fault });
+    if (frame.faults.length) flash(`module fault: ${frame.faults[0]}`);
+  }
   if (frame.map !== undefined && frame.map !== null) showMap(frame.map);
   if (frame.gauges) {
     const start = performance.now();
@@ -452,22 +464,26 @@ function flash(text) {
 
 // ---------------------------------------------------------------- the mouse
 
-function facePoint(gauge, event) {
-  const r = gauge.canvas.getBoundingClientRect();
+function facePoint(canvas, event) {
+  const r = canvas.getBoundingClientRect();
   return [
-    Math.floor(((event.clientX - r.left) * gauge.canvas.width) / r.width),
-    Math.floor(((event.clientY - r.top) * gauge.canvas.height) / r.height),
+    Math.floor(((event.clientX - r.left) * canvas.width) / r.width),
+    Math.floor(((event.clientY - r.top) * canvas.height) / r.height),
   ];
 }
 
+function canvasOf(target) {
+  return target instanceof Element ? target.closest('canvas.gauge') : null;
+}
+
 function gaugeOf(target) {
-  const canvas = target instanceof Element ? target.closest('canvas.gauge') : null;
+  const canvas = canvasOf(target);
   return canvas ? state.gauges.get(canvas.dataset.gauge) : null;
 }
 
 // The deepest rectangle holding the point, and the help text that applies.
 function areaAt(gauge, x, y) {
-  const areas = gauge.info.areas;
+  const areas = gauge.areas;
   let best = -1;
   areas.forEach((a, i) => {
     const [l, t, r, b] = a.box;
@@ -480,19 +496,20 @@ function areaAt(gauge, x, y) {
 }
 
 function beginPress(event) {
+  const canvas = canvasOf(event.target);
   const gauge = gaugeOf(event.target);
   if (!gauge || state.press) return;
   if (event.pointerType === 'mouse' && event.button !== 0) return;
   event.preventDefault();
   hideTooltip();
-  const [x, y] = facePoint(gauge, event);
+  const [x, y] = facePoint(canvas, event);
   try {
-    gauge.canvas.setPointerCapture(event.pointerId);
+    canvas.setPointerCapture(event.pointerId);
   } catch (e) {
     // a synthetic pointer cannot be captured; the press works all the same
   }
-  state.press = { gauge, pointerId: event.pointerId, x, y, longPress: null };
-  gauge.canvas.classList.add('pressed');
+  state.press = { gauge, canvas, pointerId: event.pointerId, x, y, longPress: null };
+  canvas.classList.add('pressed');
   send({ type: 'press', gauge: gauge.name, x, y });
   if (event.pointerType !== 'mouse') {
     const found = areaAt(gauge, x, y);
@@ -506,7 +523,7 @@ function beginPress(event) {
 function movePress(event) {
   const press = state.press;
   if (!press || event.pointerId !== press.pointerId) return false;
-  const [x, y] = facePoint(press.gauge, event);
+  const [x, y] = facePoint(press.canvas, event);
   if (x !== press.x || y !== press.y) {
     press.x = x;
     press.y = y;
@@ -525,17 +542,18 @@ function endPress(sendRelease, event) {
   if (event && event.pointerId !== press.pointerId) return;
   state.press = null;
   clearTimeout(press.longPress);
-  press.gauge.canvas.classList.remove('pressed');
+  press.canvas.classList.remove('pressed');
   if (sendRelease) send({ type: 'release' });
   if (event && event.pointerType !== 'mouse') setTimeout(hideTooltip, 1200);
 }
 
 function hover(event) {
+  const canvas = canvasOf(event.target);
   const gauge = gaugeOf(event.target);
   if (!gauge || event.pointerType === 'touch') return;
-  const [x, y] = facePoint(gauge, event);
+  const [x, y] = facePoint(canvas, event);
   const found = areaAt(gauge, x, y);
-  gauge.canvas.style.cursor = (found && CURSORS[found.cursor]) || '';
+  canvas.style.cursor = (found && CURSORS[found.cursor]) || '';
   const key = found ? `${gauge.name}#${found.index}` : null;
   const h = state.hover;
   if (h && h.key === key) {
@@ -895,7 +913,7 @@ function measurePaint(rounds = 20, one = null) {
   const single = (one && state.gauges.get(one)) || gauges[0];
   const time = (list) => {
     const start = performance.now();
-    for (let i = 0; i < rounds; i++) for (const g of list) paint(g.ctx, g.module, g.ops, state.night, bitmaps);
+    for (let i = 0; i < rounds; i++) for (const g of list) draw(g);
     return (performance.now() - start) / rounds;
   };
   return { gauges: gauges.length, fullMs: time(gauges), oneMs: single ? time([single]) : 0, one: single && single.name };
@@ -928,7 +946,16 @@ window.panelPage = {
     return state.frameTimes.slice();
   },
   value: (token) => state.values.get(token),
-  gaugeCanvas: (name) => (state.gauges.get(name) || {}).canvas || null,
+  // The gauge's canvas in a window (by default the first open one holding it).
+  gaugeCanvas: (name, ident) => {
+    const g = state.gauges.get(name);
+    if (!g) return null;
+    const c =
+      ident !== undefined
+        ? g.canvases.find((k) => k.window === ident)
+        : g.canvases.find((k) => state.windows.get(k.window).open) || g.canvases[0];
+    return c ? c.canvas : null;
+  },
   windowElement: (ident) => (state.windows.get(ident) || {}).div || null,
   windowOpen: (ident) => !!(state.windows.get(ident) || {}).open,
   setZoom,
