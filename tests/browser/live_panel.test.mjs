@@ -61,10 +61,10 @@ async function group(name, body) {
 
 // ---------------------------------------------------------------- the server
 
-function startServer() {
+function startServer(port = 0) {
   const child = spawn(
     args.panelhost,
-    ['serve', args.config, '--port', '0', '--modules', args.modules, '--paused'],
+    ['serve', args.config, '--port', String(port), '--modules', args.modules, '--paused'],
     { stdio: ['ignore', 'pipe', 'pipe'] },
   );
   const log = [];
@@ -207,7 +207,7 @@ function shownValue(page, token) {
 
 // ---------------------------------------------------------------- the run
 
-const server = startServer();
+let server = startServer();
 let browser = null;
 const stopOnSignal = async () => {
   await stopServer(server);
@@ -296,15 +296,6 @@ try {
       for (const w of document.querySelectorAll('.window')) w.style.visibility = '';
       document.body.classList.remove('tools-hidden');
     });
-  });
-
-  await group('painting times', async () => {
-    const m = await page.evaluate(() => window.panelPage.measurePaint(20, 'Radios!RadioComNav1'));
-    const frames = (await page.evaluate(() => window.panelPage.frameTimes)).filter((f) => f.gauges === 1);
-    const ones = frames.map((f) => f.ms).sort((a, b) => a - b);
-    console.log(`# paint: every gauge (${m.gauges}) ${m.fullMs.toFixed(2)} ms; one gauge (${m.one}) ${m.oneMs.toFixed(3)} ms`);
-    if (ones.length) console.log(`# live frames with one changed gauge: median ${ones[Math.floor(ones.length / 2)].toFixed(3)} ms over ${ones.length}`);
-    check(m.gauges > 0, 'every gauge with operations can be repainted', `${m.gauges}`);
   });
 
   // The rest operates the panel through the page scaled to fit, so that the
@@ -454,6 +445,15 @@ try {
     check((await canvasPixels(page, radio)) === day, 'by day again the same picture');
   });
 
+  await group('painting times', async () => {
+    const m = await page.evaluate(() => window.panelPage.measurePaint(20, 'Radios!RadioComNav1'));
+    const frames = (await page.evaluate(() => window.panelPage.frameTimes)).filter((f) => f.gauges === 1);
+    const ones = frames.map((f) => f.ms).sort((a, b) => a - b);
+    console.log(`# paint: every gauge (${m.gauges}) ${m.fullMs.toFixed(2)} ms; one gauge (${m.one}) ${m.oneMs.toFixed(3)} ms`);
+    if (ones.length) console.log(`# live frames with one changed gauge: median ${ones[Math.floor(ones.length / 2)].toFixed(3)} ms over ${ones.length}`);
+    check(m.gauges > 0, 'every gauge with operations can be repainted', `${m.gauges}`);
+  });
+
   check(pageErrors.length === 0, 'the page raised no script errors', pageErrors.join('; '));
   await page.screenshot({ path: path.join(args.out, 'page_desktop.png') });
 
@@ -480,6 +480,29 @@ try {
     await settle(t);
     await t.screenshot({ path: path.join(args.out, 'page_tablet.png') });
     await tablet.close();
+  });
+
+  await group('the page reconnects when the host comes back', async () => {
+    const port = Number(new URL(url).port);
+    const end = await stopServer(server);
+    check(end.code === 0 || end.signal === 'SIGTERM', 'the server ended on SIGTERM', `code ${end.code} signal ${end.signal}`);
+    await until(page, () => !window.panelPage.connected, null, 5000);
+    const status = await page.locator('#status-text').textContent();
+    check(/disconnected/.test(status) && /reconnecting/.test(status), 'the page shows it lost the host', status);
+    server = startServer(port);
+    await server.url;
+    await until(page, () => window.panelPage.connected, null, 20000);
+    const text = await until(
+      page,
+      (t) => {
+        const v = document.querySelector(`#watch [data-token="${t}"] .value`);
+        return v && v.textContent === '0x2280' && v.textContent;
+      },
+      comToken,
+      10000,
+    ).catch(() => null);
+    check(text === '0x2280', "reconnected, the page watches again and shows the fresh host's COM 1 frequency", String(text));
+    check(/^connected/.test(await page.locator('#status-text').textContent()), 'the status line says connected');
   });
 } catch (e) {
   check(false, 'the run reached its end', (e && e.stack) || String(e));

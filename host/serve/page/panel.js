@@ -262,7 +262,6 @@ function addAreaOutlines(layer, g) {
           class: `area ${kind}`,
           'data-gauge': g.name,
           'data-area': index,
-          title: `${g.name} #${index}: ${label}${marks}`,
           style: {
             left: `${g.x + l * sx}px`,
             top: `${g.y + t * sy}px`,
@@ -492,7 +491,30 @@ function areaAt(gauge, x, y) {
   if (best < 0) return null;
   let help = null;
   for (let i = best; i >= 0 && help === null; i = areas[i].parent) help = areas[i].help || null;
-  return { index: best, cursor: areas[best].cursor, help };
+  // The press goes to the first rectangle that takes one.
+  const press = areas.findIndex((a) => {
+    const [l, t, r, b] = a.box;
+    return a.press && x >= l && x < r && y >= t && y < b;
+  });
+  return { index: best, cursor: areas[best].cursor, help, press };
+}
+
+// What a press area does, for the panel builder.
+function describeArea(a) {
+  const what = a.event_name ? `${a.event_name} (event ${a.event})` : a.event ? `event ${a.event}` : 'handler';
+  return `${what}${a.repeat ? ', repeats while held' : ''}${a.drag ? ', follows a drag' : ''}`;
+}
+
+let hotArea = null;
+function markHot(canvas, gauge, index) {
+  const next =
+    index >= 0
+      ? canvas.parentElement.querySelector(`.area[data-gauge="${CSS.escape(gauge.name)}"][data-area="${index}"]`)
+      : null;
+  if (next === hotArea) return;
+  if (hotArea) hotArea.classList.remove('hot');
+  hotArea = next;
+  if (hotArea) hotArea.classList.add('hot');
 }
 
 function beginPress(event) {
@@ -554,7 +576,8 @@ function hover(event) {
   const [x, y] = facePoint(canvas, event);
   const found = areaAt(gauge, x, y);
   canvas.style.cursor = (found && CURSORS[found.cursor]) || '';
-  const key = found ? `${gauge.name}#${found.index}` : null;
+  markHot(canvas, gauge, found ? found.press : -1);
+  const key = found ? `${gauge.name}#${found.index}#${found.press}` : null;
   const h = state.hover;
   if (h && h.key === key) {
     h.x = event.clientX;
@@ -564,13 +587,19 @@ function hover(event) {
   clearTimeout(h && h.timer);
   hideTooltip();
   state.hover = { key, x: event.clientX, y: event.clientY, timer: null };
-  if (found && found.help) {
+  let text = found ? found.help : null;
+  if (found && state.overlay && found.press >= 0) {
+    const detail = `${gauge.name}: ${describeArea(gauge.areas[found.press])}`;
+    text = text ? `${text}\n${detail}` : detail;
+  }
+  if (text) {
     const mine = state.hover;
-    mine.timer = setTimeout(() => showTooltip(found.help, mine.x, mine.y), HOVER_DELAY_MS);
+    mine.timer = setTimeout(() => showTooltip(text, mine.x, mine.y), HOVER_DELAY_MS);
   }
 }
 
 function leave() {
+  markHot(null, null, -1);
   if (state.hover) clearTimeout(state.hover.timer);
   state.hover = null;
   if (!state.press) hideTooltip();
@@ -861,6 +890,7 @@ function applyZoom() {
   state.scale = scale;
   const root = $('#panel');
   root.style.transform = `scale(${scale})`;
+  root.style.setProperty('--zoom', String(scale));
   const size = $('#panel-size');
   size.style.width = `${Math.ceil(panel.width * scale)}px`;
   size.style.height = `${Math.ceil(panel.height * scale)}px`;
