@@ -110,38 +110,40 @@ function readPng(file) {
   return PNG.sync.read(fs.readFileSync(file));
 }
 
-// The host's picture over the colour behind the page's windows, against the
-// page's screenshot: mean absolute channel difference, the share of pixels
-// whose channels all lie within 40 levels, and a difference picture.
-function comparePictures(host, page, backdrop) {
-  const width = Math.min(host.width, page.width);
-  const height = Math.min(host.height, page.height);
-  const diff = new PNG({ width, height });
+// The host's picture (composed over the colour behind the page's windows)
+// against the page's screenshot, within a rectangle: the mean absolute
+// channel difference and the share of pixels whose channels all lie within
+// 40 levels. With `diff`, paints the differences in red over a dimmed copy
+// of the host's picture.
+function comparePictures(host, page, backdrop, box = null, diff = null) {
+  const [x0, y0, x1, y1] = box || [0, 0, Math.min(host.width, page.width), Math.min(host.height, page.height)];
   let sum = 0;
   let close = 0;
-  for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) {
+  let count = 0;
+  for (let y = Math.max(0, y0); y < Math.min(y1, host.height, page.height); y++) {
+    for (let x = Math.max(0, x0); x < Math.min(x1, host.width, page.width); x++) {
       const h = (y * host.width + x) * 4;
       const p = (y * page.width + x) * 4;
-      const d = (y * width + x) * 4;
       const a = host.data[h + 3] / 255;
       let worst = 0;
       for (let c = 0; c < 3; c++) {
-        const hv = host.data[h + c] * a + backdrop[c] * (1 - a);
-        const delta = Math.abs(hv - page.data[p + c]);
+        const delta = Math.abs(host.data[h + c] * a + backdrop[c] * (1 - a) - page.data[p + c]);
         sum += delta;
         worst = Math.max(worst, delta);
       }
       if (worst <= 40) close += 1;
-      // Differences in red over a dimmed copy of the host's picture.
-      const grey = (host.data[h] + host.data[h + 1] + host.data[h + 2]) / 12;
-      diff.data[d] = Math.min(255, grey + worst * 4);
-      diff.data[d + 1] = grey;
-      diff.data[d + 2] = grey;
-      diff.data[d + 3] = 255;
+      count += 1;
+      if (diff) {
+        const d = (y * diff.width + x) * 4;
+        const grey = (host.data[h] + host.data[h + 1] + host.data[h + 2]) / 12;
+        diff.data[d] = Math.min(255, grey + worst * 4);
+        diff.data[d + 1] = grey;
+        diff.data[d + 2] = grey;
+        diff.data[d + 3] = 255;
+      }
     }
   }
-  return { width, height, mean: sum / (width * height * 3), within: close / (width * height), diff };
+  return { mean: count ? sum / (count * 3) : 0, within: count ? close / count : 1 };
 }
 
 // ---------------------------------------------------------------- page helpers
@@ -264,8 +266,54 @@ try {
     check(await page.evaluate(() => window.panelPage.paused), 'the host reports the model paused (--paused)');
   });
 
+  // The main window alone at 100%, by day and at night, against `panelhost
+  // render` of the same state: the whole window, and every gauge's placement
+  // on its own (a needle turned the wrong way is a small share of the
+  // window, a large one of its gauge).
+  const main = hello.panel.windows.find((w) => w.ident === 0);
+  async function compareWithHost(night) {
+    const kind = night ? 'night' : 'day';
+    if (night) await page.evaluate(() => window.panelPage.setNight(true));
+    await settle(page, 500);
+    const shot = path.join(args.out, `page_window0_${kind}.png`);
+    await page.locator('.window[data-window="0"]').screenshot({ path: shot });
+    const rendered = path.join(args.out, `host_window0_${kind}.png`);
+    const argv = ['render', args.config, '--window', '0', '-o', rendered, '--modules', args.modules];
+    const r = spawnSync(args.panelhost, night ? [...argv, '--night'] : argv, { encoding: 'utf8' });
+    check(r.status === 0, `panelhost render draws window 0 (${kind})`, (r.stderr || '').trim());
+    if (night) await page.evaluate(() => window.panelPage.setNight(false));
+    const backdrop = await page.evaluate(() =>
+      getComputedStyle(document.querySelector('#panel')).backgroundColor.match(/\d+/g).slice(0, 3).map(Number),
+    );
+    const host = readPng(rendered);
+    const mine = readPng(shot);
+    check(
+      host.width === mine.width && host.height === mine.height,
+      `both pictures have the window's size (${kind})`,
+      `host ${host.width}x${host.height}, page ${mine.width}x${mine.height}`,
+    );
+    const diff = new PNG({ width: host.width, height: host.height });
+    const whole = comparePictures(host, mine, backdrop, null, diff);
+    fs.writeFileSync(path.join(args.out, `difference_window0_${kind}.png`), PNG.sync.write(diff));
+    const gauges = main.gauges
+      .map((g) => ({
+        name: g.name,
+        ...comparePictures(host, mine, backdrop, [Math.floor(g.x), Math.floor(g.y), Math.ceil(g.x + g.width), Math.ceil(g.y + g.height)]),
+      }))
+      .sort((a, b) => a.within - b.within);
+    const worst = gauges[0];
+    console.log(
+      `# ${kind}: mean absolute difference ${whole.mean.toFixed(2)} levels, ${(whole.within * 100).toFixed(2)}% of pixels within 40 levels; ` +
+        `worst gauge ${worst.name}: mean ${worst.mean.toFixed(2)}, ${(worst.within * 100).toFixed(2)}% within 40`,
+    );
+    console.log(`# ${kind}: wrote host_window0_${kind}.png page_window0_${kind}.png difference_window0_${kind}.png to ${args.out}`);
+    check(whole.mean < 4, `mean absolute channel difference under 4 levels (${kind})`, whole.mean.toFixed(2));
+    check(whole.within >= 0.97, `97% of pixels or more within 40 levels (${kind})`, `${(whole.within * 100).toFixed(2)}%`);
+    const bad = gauges.filter((g) => g.within < 0.985);
+    check(!bad.length, `every gauge's placement has 98.5% of its pixels within 40 levels (${kind})`, bad.map((g) => g.name).join(' '));
+  }
+
   await group("the page's picture matches the host's render", async () => {
-    // Only the main window, at 100%, nothing over it.
     await page.locator('#zoom').selectOption('1');
     await page.evaluate(() => {
       document.body.classList.add('tools-hidden');
@@ -273,25 +321,8 @@ try {
     });
     await page.mouse.move(0, 0);
     await settle(page, 1000);
-    const shot = path.join(args.out, 'page_window0.png');
-    await page.locator('.window[data-window="0"]').screenshot({ path: shot });
-    const rendered = path.join(args.out, 'host_window0.png');
-    const r = spawnSync(args.panelhost, ['render', args.config, '--window', '0', '-o', rendered, '--modules', args.modules], {
-      encoding: 'utf8',
-    });
-    check(r.status === 0, 'panelhost render draws window 0', (r.stderr || '').trim());
-    const backdrop = await page.evaluate(() =>
-      getComputedStyle(document.querySelector('#panel')).backgroundColor.match(/\d+/g).slice(0, 3).map(Number),
-    );
-    const host = readPng(rendered);
-    const mine = readPng(shot);
-    check(host.width === mine.width && host.height === mine.height, 'both pictures have the window size', `host ${host.width}x${host.height}, page ${mine.width}x${mine.height}`);
-    const cmp = comparePictures(host, mine, backdrop);
-    fs.writeFileSync(path.join(args.out, 'difference_window0.png'), PNG.sync.write(cmp.diff));
-    console.log(`# pictures: mean absolute difference ${cmp.mean.toFixed(2)} levels, ${(cmp.within * 100).toFixed(2)}% of pixels within 40 levels`);
-    console.log(`# pictures written to ${args.out}: host_window0.png page_window0.png difference_window0.png`);
-    check(cmp.mean < 4, 'mean absolute channel difference under 4 levels', cmp.mean.toFixed(2));
-    check(cmp.within >= 0.97, '97% of pixels or more within 40 levels', `${(cmp.within * 100).toFixed(2)}%`);
+    await compareWithHost(false);
+    await compareWithHost(true);
     await page.evaluate(() => {
       for (const w of document.querySelectorAll('.window')) w.style.visibility = '';
       document.body.classList.remove('tools-hidden');
@@ -360,15 +391,15 @@ try {
     const [l, t, r, b] = drag.area.box;
     const x = Math.floor((l + r) / 2);
     const value = () => page.evaluate((tok) => window.panelPage.value(tok), throttleToken);
-    // Whether the lever's value comes to lie within [low, high].
-    const reaches = (low, high) =>
+    // Whether the lever's value comes to lie within [low, high] (and is not `not`).
+    const reaches = (low, high, not = null) =>
       until(
         page,
-        ([tok, lo, hi]) => {
+        ([tok, lo, hi, no]) => {
           const v = window.panelPage.value(tok);
-          return v >= lo && v <= hi;
+          return v >= lo && v <= hi && v !== no;
         },
-        [throttleToken, low, high],
+        [throttleToken, low, high, not],
       ).then(
         () => true,
         () => false,
@@ -381,7 +412,7 @@ try {
     check(await reaches(16383, 16383), "a press on the area's top row pushes the throttle full in", `${before} -> ${await value()}`);
     p = await pagePoint(page, lever, x, t + 30);
     await page.mouse.move(p.x, p.y, { steps: 4 });
-    check(await reaches(1, 16382), 'dragged down part way, the throttle is part open', String(await value()));
+    check(await reaches(1, 16382, before), 'dragged down part way, the throttle is part open', String(await value()));
     p = await pagePoint(page, lever, x, b + 40);
     await page.mouse.move(p.x, p.y, { steps: 4 });
     check(await reaches(0, 0), 'dragged below the area, the throttle is closed', String(await value()));
