@@ -462,6 +462,49 @@ try {
     check(!(await areas.first().isVisible()), 'Shift+O hides them again');
   });
 
+  await group("the builder's tools act on the host", async () => {
+    // A value set in the inspector: COM 1 to 124.50.
+    const row = page.locator(`#watch [data-token="${comToken}"]`);
+    const radio = 'Radios!RadioComNav1';
+    const pixels = await canvasPixels(page, radio);
+    await row.locator('input.set-value').fill('2450');
+    await row.locator('[data-set]').click();
+    const shown = await until(page, (t) => {
+      const v = document.querySelector(`#watch [data-token="${t}"] .value`).textContent;
+      return v === '0x2450' && v;
+    }, comToken).catch(() => null);
+    check(shown === '0x2450', 'a value set in the inspector reaches the host and comes back', String(shown));
+    await settle(page);
+    check((await canvasPixels(page, radio)) !== pixels, 'the radio shows the new frequency');
+
+    // A failure begun from its checkbox is in force in the next frame.
+    const box = page.locator('[data-failure]').first();
+    const key = Number(await box.getAttribute('data-failure'));
+    await box.check();
+    const inForce = await until(page, (k) => window.panelPage.failures.includes(k), key).then(() => true, () => false);
+    check(inForce, 'a failure checked is reported in force by the host', `key ${key}`);
+    await box.uncheck();
+    const ended = await until(page, (k) => !window.panelPage.failures.includes(k), key).then(() => true, () => false);
+    check(ended && !(await box.isChecked()), 'unchecked, the failure ends');
+
+    // One model step while paused; speed; a keyboard shortcut.
+    const before = await page.evaluate(() => window.panelPage.seconds);
+    await page.locator('#step').click();
+    const after = await until(page, (s0) => window.panelPage.seconds > s0 && window.panelPage.seconds, before).catch(() => before);
+    check(after > before, 'Step moves the paused model on', `${before} s -> ${after} s`);
+    await page.locator('#speed').selectOption('2');
+    check(await until(page, () => window.panelPage.speed === 2).then(() => true, () => false), 'the host runs at the speed chosen');
+    await page.locator('#speed').selectOption('1');
+    const shortcut = hello.shortcuts.find((k) => /^[a-z]$/.test(k.key));
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    await page.keyboard.press(shortcut.key);
+    const line = await until(page, (name) => {
+      const first = document.querySelector('#log li .name');
+      return first && first.textContent === name && first.textContent;
+    }, shortcut.name).catch(() => null);
+    check(line === shortcut.name, `the key "${shortcut.key}" sends its event`, String(line));
+  });
+
   await group('night lighting', async () => {
     const radio = 'Radios!RadioComNav1';
     const day = await canvasPixels(page, radio);

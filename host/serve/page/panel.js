@@ -963,6 +963,15 @@ window.panelPage = {
   get paused() {
     return state.paused;
   },
+  get seconds() {
+    return state.seconds;
+  },
+  get speed() {
+    return state.speed;
+  },
+  get failures() {
+    return [...state.failuresOn];
+  },
   get night() {
     return state.night;
   },
