@@ -102,7 +102,6 @@ function connect() {
   state.socket = socket;
   socket.onopen = () => {
     state.connected = true;
-    state.attempt = 0;
     updateStatus();
   };
   socket.onmessage = (event) => {
@@ -162,6 +161,8 @@ function receive(message) {
 // ---------------------------------------------------------------- the panel
 
 function onHello(hello) {
+  // A host that greets is back for good: the next loss retries quickly again.
+  state.attempt = 0;
   state.hello = hello;
   state.firstFrame = false;
   state.mapSeq = null;
@@ -704,8 +705,13 @@ function buildShortcutHelp(list) {
 }
 
 function onKey(e) {
+  // Typing in a field is not flying; a checkbox or button keeps the keys.
   const t = e.target;
-  if (t instanceof HTMLInputElement || t instanceof HTMLSelectElement || t instanceof HTMLTextAreaElement) return;
+  const typing =
+    (t instanceof HTMLInputElement && !['checkbox', 'radio', 'button'].includes(t.type)) ||
+    t instanceof HTMLSelectElement ||
+    t instanceof HTMLTextAreaElement;
+  if (typing) return;
   if (e.ctrlKey || e.metaKey || e.altKey) return;
   if (e.shiftKey) {
     const page = PAGE_KEYS.find((k) => k.key === e.key.toUpperCase());
@@ -909,10 +915,16 @@ function wireControls() {
   $('#step').addEventListener('click', () => send({ type: 'step' }));
   $('#speed').replaceChildren(...SPEEDS.map((s) => element('option', { value: String(s), text: `×${s}` })));
   $('#speed').value = '1';
-  $('#speed').addEventListener('change', (e) => send({ type: 'speed', factor: Number(e.target.value) }));
+  $('#speed').addEventListener('change', (e) => {
+    send({ type: 'speed', factor: Number(e.target.value) });
+    e.target.blur();
+  });
   $('#night').addEventListener('click', () => setNight(!state.night));
   $('#overlay').addEventListener('click', () => setOverlay(!state.overlay));
-  $('#zoom').addEventListener('change', (e) => setZoom(e.target.value));
+  $('#zoom').addEventListener('change', (e) => {
+    setZoom(e.target.value);
+    e.target.blur();
+  });
   $('#tools-toggle').addEventListener('click', () => setTools(document.body.classList.contains('tools-hidden')));
   $('#run-script').addEventListener('click', () => {
     const v = $('#script').value;
