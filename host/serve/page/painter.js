@@ -241,14 +241,17 @@ function paintText(ctx, op) {
   ctx.restore();
 }
 
-// A face-sized scratch canvas for sprites.
-let layer = null;
+// Scratch canvases for sprites, one for each size of mask, kept cleared.
+const layers = new Map();
 
 function scratch(width, height) {
-  if (!layer) layer = document.createElement('canvas');
-  if (layer.width !== width || layer.height !== height) {
+  const key = `${width}x${height}`;
+  let layer = layers.get(key);
+  if (!layer) {
+    layer = document.createElement('canvas');
     layer.width = width;
     layer.height = height;
+    layers.set(key, layer);
   } else {
     layer.getContext('2d').clearRect(0, 0, width, height);
   }
@@ -306,21 +309,24 @@ export function paint(ctx, module, ops, night, bitmaps) {
         const mask = bitmaps.get(bitmapUrl(module, id + 1, 'mask', false));
         const overlay = bitmaps.get(bitmapUrl(module, id + 1, 'overlay', n));
         if (!mask || !overlay) break;
-        const canvas = scratch(width, height);
+        // The layer need only cover the mask: nothing outside it is kept.
+        const mw = mask.naturalWidth;
+        const mh = mask.naturalHeight;
+        const canvas = scratch(mw, mh);
         const l = canvas.getContext('2d');
         l.setTransform(1, 0, 0, 1, 0, 0);
         l.globalCompositeOperation = 'source-over';
         l.imageSmoothingEnabled = true;
         l.imageSmoothingQuality = 'low';
-        l.translate(cx, cy);
+        l.translate(cx - x, cy - y);
         l.rotate(radians);
         l.scale(sx, sy);
         l.drawImage(picture, -picture.naturalWidth / 2, -picture.naturalHeight / 2);
         l.setTransform(1, 0, 0, 1, 0, 0);
         l.globalCompositeOperation = 'destination-in';
-        l.drawImage(mask, x, y);
+        l.drawImage(mask, 0, 0);
         l.globalCompositeOperation = 'source-over';
-        ctx.drawImage(canvas, 0, 0);
+        ctx.drawImage(canvas, x, y);
         ctx.drawImage(overlay, x, y);
         break;
       }
