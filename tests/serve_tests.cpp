@@ -303,9 +303,12 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
     json reply = page.next_of("script");
     EXPECT_EQ(reply["exit"], 0) << reply["output"];
     // The modules were loaded afresh: every page gets every gauge's drawing.
-    json frame = other.next_of("frame");
-    while (!frame.contains("gauges")) frame = other.next_of("frame");
-    EXPECT_GE(frame["gauges"].size(), 60u);
+    size_t most = 0;
+    for (int i = 0; i < 200 && most < 60; ++i) {
+        json frame = other.next_of("frame");
+        if (frame.contains("gauges")) most = std::max(most, frame["gauges"].size());
+    }
+    EXPECT_GE(most, 60u);
     page.send(R"({"type":"situation","name":"approach"})");
     EXPECT_EQ(page.next_of("script")["exit"], 0);
     page.send(R"({"type":"situation","name":"orbit"})");

@@ -578,7 +578,12 @@ std::optional<Resource> LivePanel::background(std::string_view rest) {
 std::optional<Resource> LivePanel::map_picture() {
     const WindowConfig* window = config_.window(::sim::kWindowGps);
     if (window == nullptr) return std::nullopt;
-    return Resource{png(renderer_.gps_map_image(*host_, *window)), "image/png", false};
+    // Drawn once for each position the frames announce, whoever asks.
+    if (map_drawn_seq_ != map_seq_ || map_png_.empty()) {
+        map_png_ = png(renderer_.gps_map_image(*host_, *window));
+        map_drawn_seq_ = map_seq_;
+    }
+    return Resource{map_png_, "image/png", false};
 }
 
 std::optional<Resource> LivePanel::font(std::string_view name) {
