@@ -51,6 +51,11 @@ export class Bitmaps {
     const entry = this.entries.get(url);
     return !!entry && (entry.loaded || entry.failed);
   }
+
+  // Lets the images that could not be had be asked for again.
+  forgetFailed() {
+    for (const [url, entry] of this.entries) if (entry.failed) this.entries.delete(url);
+  }
 }
 
 function lit(flags, night) {

@@ -163,6 +163,7 @@ function receive(message) {
 function onHello(hello) {
   // A host that greets is back for good: the next loss retries quickly again.
   state.attempt = 0;
+  bitmaps.forgetFailed();
   state.hello = hello;
   state.firstFrame = false;
   state.mapSeq = null;
