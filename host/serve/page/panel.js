@@ -851,7 +851,7 @@ function logLine(e) {
       'li',
       { 'data-event': e.id },
       element('span', { class: 'tick', text: String(e.tick) }),
-      element('span', { class: 'name', text: e.name || 'event' }),
+      element('span', { class: 'name', text: e.name || 'event', title: e.name || '' }),
       element('span', { class: 'id', text: `${e.id}${e.parameter ? ` (${e.parameter})` : ''}` }),
     );
   }
