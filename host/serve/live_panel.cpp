@@ -31,6 +31,8 @@ using nlohmann::json;
 constexpr size_t kMostWatched = 64;
 // Model steps one `step` message may queue.
 constexpr int kMostQueuedSteps = 18;
+// Cycles without a change before a bare frame: one second.
+constexpr int kStepsPerSecondOfQuiet = 18;
 // Largest font file the server sends.
 constexpr size_t kFontBytes = 16u << 20;
 
@@ -350,7 +352,10 @@ std::optional<std::string> LivePanel::frame() {
         speed_sent_ = speed_;
         out += std::string(",\"paused\":") + (paused_ ? "true" : "false") + ",\"speed\":" + json(speed_).dump();
     }
-    if (out.size() == bare) return std::nullopt;
+    // Nothing changed: a bare frame once a second tells the pages the loop
+    // runs (the tick and the model's clock).
+    if (out.size() == bare && ++quiet_cycles_ < kStepsPerSecondOfQuiet) return std::nullopt;
+    quiet_cycles_ = 0;
     out += '}';
     return out;
 }

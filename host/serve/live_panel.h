@@ -126,6 +126,7 @@ private:
     uint64_t map_seq_sent_ = 0;
     double map_lat_ = 0, map_lon_ = 0, map_track_ = 0;
     int map_cycles_ = 0;
+    int quiet_cycles_ = 0;
     uint64_t map_drawn_seq_ = 0;
     std::string map_png_;
     std::map<std::string, Resource> cache_;
