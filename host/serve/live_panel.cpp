@@ -437,7 +437,6 @@ int LivePanel::run_scenario(const std::string& path, std::string& output) {
         host = std::make_unique<PanelHost>(modules_dir_);
         set_up_panel(*host, config_);
         host->update();
-        out << "the panel starts afresh\n";
     }
     take_host(std::move(host));
     output = out.str();
@@ -513,6 +512,7 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
             throw MessageError{"no scenario \"" + name + "\""};
         std::string output;
         int exit = run_scenario(scenarios_dir_ + "/" + name + ".panel", output);
+        if (exit == 2) output += "the panel starts afresh\n";
         return script_reply(name, exit, output);
     } else if (type == "situation") {
         const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();

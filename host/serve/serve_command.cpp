@@ -38,8 +38,11 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
         if (!scenario.empty()) {
             std::string output;
             int exit = panel.run_scenario(scenario, output);
+            if (exit == 2) {
+                std::cerr << "panelhost serve: the scenario stopped at an error:\n" << output;
+                return 2;
+            }
             std::cout << output;
-            if (exit == 2) return 2;
         }
         panel.set_paused(paused);
         Server server(panel, listen, port);
