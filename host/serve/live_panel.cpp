@@ -251,7 +251,7 @@ const std::string& LivePanel::hello() {
                              {"name", v.name},
                              {"unit", v.unit},
                              {"type", type_name(v.type)},
-                             {"value", host_->variables().get(v.token)}});
+                             {"initial", v.initial}});
     json failures = json::array();
     for (const FailureName& f : kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
     json shortcuts = json::array();

@@ -168,7 +168,7 @@ function onHello(hello) {
   state.firstFrame = false;
   state.mapSeq = null;
   state.catalogue = new Map((hello.catalogue || []).map((row) => [row.token, row]));
-  state.values = new Map((hello.catalogue || []).map((row) => [row.token, row.value]));
+  state.values = new Map((hello.catalogue || []).map((row) => [row.token, row.initial]));
   buildPanel(hello.panel);
   buildWindowList();
   buildFailures(hello.failures || []);
