@@ -17,6 +17,7 @@
 
 #include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
+#include "host/limits.h"
 #include "host/panel_config.h"
 #include "host/serve/server.h"
 
@@ -214,7 +215,9 @@ TEST_F(ServeTest, BadRequestsAreAnsweredAndClosed) {
         {"a body", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
         {"an unknown path", "GET /etc/passwd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
         {"a path out of the page", "GET /../host/main.cpp HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
-        {"a bitmap the module lacks", "GET /bitmap/Radios/65535/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n",
+        {"a bitmap the module lacks",
+         "GET /bitmap/Radios/" + std::to_string(panel::limits::kBitmapIdMax) +
+             "/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 404"},
         {"a bitmap of no module", "GET /bitmap/..%2Fx/1/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
         {"another method", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 405"},

@@ -550,7 +550,7 @@ std::optional<Resource> LivePanel::bitmap(std::string_view rest) {
     std::string key(rest);
     if (auto it = cache_.find("bitmap/" + key); it != cache_.end()) return it->second;
     const Module* module = host_->module(std::string(rest.substr(0, a)));
-    auto id = whole_number(rest.substr(a + 1, b - a - 1), 65535);
+    auto id = whole_number(rest.substr(a + 1, b - a - 1), static_cast<uint32_t>(limits::kBitmapIdMax));
     std::string_view kind_name = rest.substr(b + 1, rest.size() - b - 5);
     bool night = kind_name.size() > 6 && kind_name.substr(kind_name.size() - 6) == "-night";
     if (night) kind_name.remove_suffix(6);

@@ -1,6 +1,7 @@
 #include "host/serve/serve_command.h"
 
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 #include "host/dylib.h"
@@ -20,7 +21,7 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
                 if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
                 return args[++i];
             };
-            if (a == "--port") port = static_cast<uint16_t>(read_integer(value(), "--port", 0, 65535));
+            if (a == "--port") port = static_cast<uint16_t>(read_integer(value(), "--port", 0, std::numeric_limits<uint16_t>::max()));
             else if (a == "--listen") listen = value();
             else if (a == "--scenario") scenario = value();
             else if (a == "--paused") paused = true;
