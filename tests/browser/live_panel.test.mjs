@@ -379,6 +379,51 @@ try {
     check(/whole MHz up|65637/i.test(log), 'the event log shows the key event first', log.trim());
   });
 
+  await group('the pointer shows each area\'s cursor and help; a held knob repeats', async () => {
+    const radio = 'Radios!RadioComNav1';
+    // An area of the main panel that steps (cursor 1 or 2) with a help
+    // text: its own or the nearest one set on the rectangles around it.
+    let stepper = null;
+    let help = null;
+    for (const g of hello.panel.windows.find((w) => w.ident === 0).gauges) {
+      g.areas.forEach((a, index) => {
+        if (stepper || !a.press || (a.cursor !== 1 && a.cursor !== 2)) return;
+        let h = null;
+        for (let i = index; i >= 0 && !h; i = g.areas[i].parent) h = g.areas[i].help;
+        if (h) [stepper, help] = [{ gauge: g, area: a }, h];
+      });
+      if (stepper) break;
+    }
+    check(!!stepper, 'the main panel has a stepping area with help', stepper ? `${stepper.gauge.name}: ${help}` : '');
+    const [x, y] = centre(stepper.area);
+    const p = await pagePoint(page, stepper.gauge.name, x, y);
+    await page.mouse.move(p.x - 3, p.y);
+    await page.mouse.move(p.x, p.y, { steps: 3 });
+    const cursor = await gaugeCanvas(page, stepper.gauge.name).evaluate((c) => c.style.cursor);
+    check(cursor !== '' && cursor !== 'default', "the canvas shows the area's step cursor", cursor.slice(0, 40));
+    const tip = await until(page, () => {
+      const t = document.querySelector('#tooltip');
+      return t && !t.hidden && t.textContent;
+    });
+    check(tip.split('\n')[0] === help, "the tooltip shows the area's help text", tip);
+
+    // Held down, a repeating knob steps again every 4 cycles after a pause of 9.
+    const knob = findArea(hello, radio, (a) => a.repeat && a.event === 65637);
+    check(!!knob, 'the whole-MHz knob repeats');
+    const mhz = (v) => ((v >> 12) & 15) * 10 + ((v >> 8) & 15);
+    const before = await page.evaluate((t) => window.panelPage.value(t), comToken);
+    const q = await pagePoint(page, radio, ...centre(knob.area));
+    await page.mouse.move(q.x, q.y);
+    await page.mouse.down();
+    await page.waitForTimeout(1500);
+    await page.mouse.up();
+    await settle(page);
+    const after = await page.evaluate((t) => window.panelPage.value(t), comToken);
+    const steps = (mhz(after) - mhz(before) + 19) % 19;
+    // 1.5 s is 27 cycles: the press and about 5 repeats.
+    check(steps >= 3 && steps <= 8, 'holding the knob for 1.5 s stepped it several times', `${steps} MHz`);
+  });
+
   await group('dragging the throttle moves the lever', async () => {
     check(throttleToken !== undefined, 'the catalogue has the throttle lever', String(throttleToken));
     await page.locator('#var-search').fill('throttle lever');
