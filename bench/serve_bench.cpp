@@ -90,12 +90,8 @@ BENCHMARK(live_cycle_paused)->Unit(benchmark::kMicrosecond);
 // Writing every pixel of the whole panel once (its bounding box of windows,
 // 32 bits a pixel): the yardstick for a full frame.
 void panel_pixels_memset(benchmark::State& state) {
-    int64_t right = 1, bottom = 1;
-    for (const panel::WindowConfig& w : panel::read_panel_config(kConfig).windows) {
-        right = std::max<int64_t>(right, int64_t{w.x} + w.width);
-        bottom = std::max<int64_t>(bottom, int64_t{w.y} + w.height);
-    }
-    std::vector<unsigned char> pixels(static_cast<size_t>(right * bottom * 4));
+    const panel::PanelConfig::Screen screen = panel::read_panel_config(kConfig).screen();
+    std::vector<unsigned char> pixels(static_cast<size_t>(screen.width * screen.height * 4));
     int value = 0;
     for (auto _ : state) {
         std::memset(pixels.data(), ++value & 0xFF, pixels.size());

@@ -230,4 +230,13 @@ PanelConfig read_panel_config(const std::string& path) {
     return parse_panel_config(text, path);
 }
 
+PanelConfig::Screen PanelConfig::screen() const {
+    Screen s{1, 1};
+    for (const WindowConfig& w : windows) {
+        s.width = std::max<int64_t>(s.width, int64_t{w.x} + w.width);
+        s.height = std::max<int64_t>(s.height, int64_t{w.y} + w.height);
+    }
+    return s;
+}
+
 }  // namespace panel

@@ -56,6 +56,14 @@ struct PanelConfig {
     // The module names the gauges come from, in order of first use.
     std::vector<std::string> modules() const;
     const WindowConfig* window(uint32_t ident) const;
+
+    // The screen the windows lie on: from (0, 0) to the right and bottom
+    // edges of the furthest windows (at least 1x1).
+    struct Screen {
+        int64_t width;
+        int64_t height;
+    };
+    Screen screen() const;
 };
 
 // Throws ConfigError naming the file and line of the first fault.

@@ -329,12 +329,8 @@ Surface Renderer::window_image(PanelHost& host, const WindowConfig& window, doub
 
 Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double scale, const DrawOptions& options) {
     check_scale(scale);
-    int64_t right = 1, bottom = 1;
-    for (const WindowConfig& w : config.windows) {
-        right = std::max<int64_t>(right, int64_t{w.x} + w.width);
-        bottom = std::max<int64_t>(bottom, int64_t{w.y} + w.height);
-    }
-    Surface image = new_image(static_cast<double>(right) * scale, static_cast<double>(bottom) * scale);
+    const PanelConfig::Screen screen = config.screen();
+    Surface image = new_image(static_cast<double>(screen.width) * scale, static_cast<double>(screen.height) * scale);
     Context cr(cairo_create(image.get()));
     cairo_scale(cr.get(), scale, scale);
     for (const WindowConfig& w : config.windows) {

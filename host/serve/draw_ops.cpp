@@ -93,9 +93,9 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
         out += op;
         out += '"';
     };
-    const ModuleResources& resources = gauge.resources();
     for (const ElementState& e : gauge.elements()) {
-        // As the renderer: only what the update decided is drawn.
+        // As the renderer: only what the update decided is drawn (which
+        // includes that the module holds the picture).
         if (!e.drawn) continue;
         const ELEMENT_HEADER& record = *e.record;
         if (record.kind == kElementString) {
@@ -106,7 +106,7 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
             continue;
         }
         const Placement& p = e.placement;
-        if (p.bitmap < 0 || resources.bitmap(static_cast<uint32_t>(p.bitmap)) == nullptr) continue;
+        if (p.bitmap < 0) continue;
         const double id = p.bitmap, flags = bitmap_flags(record);
         const double x = record.position.x, y = record.position.y;
         switch (record.kind) {
@@ -120,12 +120,14 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
                 append_numbers(out, {id, flags, x + p.dx, y + p.dy});
                 break;
             case kElementMovingImage:
-                if (resources.bitmap(static_cast<uint32_t>(p.bitmap + 1)) == nullptr) continue;
+                // The window the strip is seen through: found at load.
+                if (e.held_bitmap(1) == nullptr) continue;
                 begin("strip");
                 append_numbers(out, {id, flags, x, y, p.dx, p.dy});
                 break;
             case kElementSprite: {
-                if (resources.bitmap(static_cast<uint32_t>(p.bitmap + 1)) == nullptr) continue;
+                // The companion that masks and overlays it: found at load.
+                if (e.held_bitmap(1) == nullptr) continue;
                 auto* sprite = reinterpret_cast<const ELEMENT_SPRITE*>(&record);
                 begin("sprite");
                 append_numbers(out, {id, flags, x, y, p.cx, p.cy, p.turn, sprite->texture_scale_x,

@@ -201,10 +201,7 @@ void LivePanel::cycle() {
 const std::string& LivePanel::hello() {
     if (!hello_.empty()) return hello_;
     json windows = json::array();
-    int64_t right = 1, bottom = 1;
     for (const WindowConfig& w : config_.windows) {
-        right = std::max<int64_t>(right, int64_t{w.x} + w.width);
-        bottom = std::max<int64_t>(bottom, int64_t{w.y} + w.height);
         json gauges = json::array();
         for (const GaugePlacement& p : w.gauges) {
             GaugeState* g = host_->gauge(p.gauge);
@@ -262,7 +259,7 @@ const std::string& LivePanel::hello() {
     json situations = json::array();
     for (const char* name : {"ramp", "runway", "cruise", "approach"}) situations.push_back(name);
     json hello = {{"type", "hello"},
-                  {"panel", {{"width", right}, {"height", bottom}, {"windows", std::move(windows)}}},
+                  {"panel", {{"width", config_.screen().width}, {"height", config_.screen().height}, {"windows", std::move(windows)}}},
                   {"catalogue", std::move(catalogue)},
                   {"failures", std::move(failures)},
                   {"scenarios", scenarios_},
