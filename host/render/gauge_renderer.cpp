@@ -13,6 +13,7 @@
 #include "host/limits.h"
 
 #include "framework/numbers/windows.h"
+#include "host/render/element_picture.h"
 #include "host/render/map_source.h"
 #include "host/render/moving_map.h"
 #include "host/render/text.h"
@@ -96,76 +97,64 @@ void Renderer::draw_gauge(cairo_t* cr, const GaugeState& gauge, const DrawOption
 }
 
 void Renderer::draw_element(cairo_t* cr, const GaugeState& gauge, const ElementState& e, const DrawOptions& options) {
-    const ELEMENT_HEADER* record = e.record;
-    // The core decided at the last update what is drawn (hide flag,
-    // failures, icon states, values that cannot be placed).
-    if (!e.drawn) return;
-
-    if (record->kind == kElementString) {
+    if (e.record->kind == kElementString) {
         // Texts are lit at night too.
-        draw_text(cr, *reinterpret_cast<const ELEMENT_STRING*>(record), e.text, options.selection);
+        if (e.drawn) draw_text(cr, *reinterpret_cast<const ELEMENT_STRING*>(e.record), e.text, options.selection);
         return;
     }
-    const Placement& p = e.placement;
-    if (p.bitmap < 0) return;
-    Lighting lighting{options.night, (record->image_flags & kImageKeepsLight) != 0};
-    SurfaceKind kind = (record->image_flags & kImageTransparent) ? SurfaceKind::Transparent : SurfaceKind::Opaque;
+    ElementPicture pic;
+    if (!element_picture(e, pic)) return;
+    Lighting lighting{options.night, pic.keeps_light};
+    SurfaceKind kind = pic.transparent ? SurfaceKind::Transparent : SurfaceKind::Opaque;
     const ModuleResources& resources = gauge.resources();
-    cairo_surface_t* picture = surfaces_.get(resources, static_cast<uint32_t>(p.bitmap), kind, lighting);
+    cairo_surface_t* picture = surfaces_.get(resources, static_cast<uint32_t>(pic.bitmap), kind, lighting);
     if (picture == nullptr) return;
-    double x = record->position.x, y = record->position.y;
+    const auto companion = static_cast<uint32_t>(pic.bitmap + 1);
 
     cairo_save(cr);
-    switch (record->kind) {
-        case kElementNeedle:
+    switch (pic.kind) {
+        case ElementPicture::Kind::Needle:
             // The pivot inside the bitmap sits on the pivot on the face.
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, std::fmod(p.shown_angle, 360.0) * M_PI / 180.0);
-            cairo_set_source_surface(cr, picture, -record->offset.x, -record->offset.y);
+            cairo_translate(cr, pic.x, pic.y);
+            cairo_rotate(cr, pic.degrees * M_PI / 180.0);
+            cairo_set_source_surface(cr, picture, -pic.ox, -pic.oy);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
             cairo_paint(cr);
             break;
-        case kElementSlider:
-            cairo_set_source_surface(cr, picture, x + p.dx, y + p.dy);
-            cairo_paint(cr);
-            break;
-        case kElementMovingImage: {
-            cairo_surface_t* window =
-                surfaces_.get(resources, static_cast<uint32_t>(p.bitmap + 1), SurfaceKind::Transparent, lighting);
+        case ElementPicture::Kind::Strip: {
+            cairo_surface_t* window = surfaces_.get(resources, companion, SurfaceKind::Transparent, lighting);
             if (window == nullptr) break;
             // The strip, seen only through the window's rectangle, then the window over it.
-            cairo_rectangle(cr, x, y, cairo_image_surface_get_width(window), cairo_image_surface_get_height(window));
+            cairo_rectangle(cr, pic.x, pic.y, cairo_image_surface_get_width(window), cairo_image_surface_get_height(window));
             cairo_clip(cr);
-            cairo_set_source_surface(cr, picture, x - p.dx, y - p.dy);
+            cairo_set_source_surface(cr, picture, pic.x - pic.dx, pic.y - pic.dy);
             cairo_paint(cr);
-            cairo_set_source_surface(cr, window, x, y);
+            cairo_set_source_surface(cr, window, pic.x, pic.y);
             cairo_paint(cr);
             break;
         }
-        case kElementSprite: {
-            auto* sprite = reinterpret_cast<const ELEMENT_SPRITE*>(record);
-            uint32_t companion = static_cast<uint32_t>(p.bitmap + 1);
+        case ElementPicture::Kind::Sprite: {
             cairo_surface_t* mask = surfaces_.get(resources, companion, SurfaceKind::Mask, lighting);
             cairo_surface_t* overlay = surfaces_.get(resources, companion, SurfaceKind::Overlay, lighting);
             if (mask == nullptr || overlay == nullptr) break;
             // The picture turned and scaled about its centre, shown where the
             // companion is near-black; the companion's other colours lie over it.
             cairo_push_group(cr);
-            cairo_translate(cr, p.cx, p.cy);
-            cairo_rotate(cr, p.turn);
-            cairo_scale(cr, sprite->texture_scale_x, sprite->texture_scale_y);
+            cairo_translate(cr, pic.cx, pic.cy);
+            cairo_rotate(cr, pic.turn);
+            cairo_scale(cr, pic.sx, pic.sy);
             cairo_set_source_surface(cr, picture, -cairo_image_surface_get_width(picture) / 2.0,
                                      -cairo_image_surface_get_height(picture) / 2.0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
             cairo_paint(cr);
             cairo_pop_group_to_source(cr);
-            cairo_mask_surface(cr, mask, x, y);
-            cairo_set_source_surface(cr, overlay, x, y);
+            cairo_mask_surface(cr, mask, pic.x, pic.y);
+            cairo_set_source_surface(cr, overlay, pic.x, pic.y);
             cairo_paint(cr);
             break;
         }
-        default:  // static images and icons
-            cairo_set_source_surface(cr, picture, x, y);
+        case ElementPicture::Kind::Image:
+            cairo_set_source_surface(cr, picture, pic.x, pic.y);
             cairo_paint(cr);
             break;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/render/element_picture.h"
 #include "host/render/text.h"
 
 namespace panel::serve {
@@ -26,11 +27,6 @@ void append_colour(std::string& out, uint32_t colour) {
     char text[16];
     std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     out += text;
-}
-
-// The page's bitmap flags: bit 0 pure black is clear, bit 1 keeps its light at night.
-int bitmap_flags(const ELEMENT_HEADER& record) {
-    return ((record.image_flags & kImageTransparent) ? 1 : 0) | ((record.image_flags & kImageKeepsLight) ? 2 : 0);
 }
 
 void append_text(std::string& out, const ELEMENT_STRING& element, const std::string& text, int32_t selection) {
@@ -86,58 +82,34 @@ void append_json_string(std::string& out, std::string_view text) {
 void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selection) {
     out += '[';
     bool first = true;
-    auto begin = [&](const char* op) {
+    for (const ElementState& e : gauge.elements()) {
+        if (e.record->kind == kElementString) {
+            if (!e.drawn || e.text.empty()) continue;
+            if (!first) out += ',';
+            first = false;
+            append_text(out, *reinterpret_cast<const ELEMENT_STRING*>(e.record), e.text, selection);
+            continue;
+        }
+        render::ElementPicture pic;
+        if (!render::element_picture(e, pic)) continue;
         if (!first) out += ',';
         first = false;
+        using Kind = render::ElementPicture::Kind;
+        const char* op = pic.kind == Kind::Needle  ? "needle"
+                         : pic.kind == Kind::Strip ? "strip"
+                         : pic.kind == Kind::Sprite ? "sprite"
+                                                    : "image";
         out += "[\"";
         out += op;
         out += '"';
-    };
-    for (const ElementState& e : gauge.elements()) {
-        // As the renderer: only what the update decided is drawn (which
-        // includes that the module holds the picture).
-        if (!e.drawn) continue;
-        const ELEMENT_HEADER& record = *e.record;
-        if (record.kind == kElementString) {
-            if (e.text.empty()) continue;
-            if (!first) out += ',';
-            first = false;
-            append_text(out, *reinterpret_cast<const ELEMENT_STRING*>(&record), e.text, selection);
-            continue;
-        }
-        const Placement& p = e.placement;
-        if (p.bitmap < 0) continue;
-        const double id = p.bitmap, flags = bitmap_flags(record);
-        const double x = record.position.x, y = record.position.y;
-        switch (record.kind) {
-            case kElementNeedle:
-                begin("needle");
-                append_numbers(out, {id, flags, x, y, static_cast<double>(record.offset.x),
-                                     static_cast<double>(record.offset.y), std::fmod(p.shown_angle, 360.0)});
-                break;
-            case kElementSlider:
-                begin("image");
-                append_numbers(out, {id, flags, x + p.dx, y + p.dy});
-                break;
-            case kElementMovingImage:
-                // The window the strip is seen through: found at load.
-                if (e.held_bitmap(1) == nullptr) continue;
-                begin("strip");
-                append_numbers(out, {id, flags, x, y, p.dx, p.dy});
-                break;
-            case kElementSprite: {
-                // The companion that masks and overlays it: found at load.
-                if (e.held_bitmap(1) == nullptr) continue;
-                auto* sprite = reinterpret_cast<const ELEMENT_SPRITE*>(&record);
-                begin("sprite");
-                append_numbers(out, {id, flags, x, y, p.cx, p.cy, p.turn, sprite->texture_scale_x,
-                                     sprite->texture_scale_y});
-                break;
-            }
-            default:  // static images and icons
-                begin("image");
-                append_numbers(out, {id, flags, x, y});
-                break;
+        // The page's bitmap flags: bit 0 pure black is clear, bit 1 keeps its light at night.
+        const double flags = (pic.transparent ? 1 : 0) | (pic.keeps_light ? 2 : 0);
+        append_numbers(out, {static_cast<double>(pic.bitmap), flags, pic.x, pic.y});
+        switch (pic.kind) {
+            case Kind::Needle: append_numbers(out, {pic.ox, pic.oy, pic.degrees}); break;
+            case Kind::Strip: append_numbers(out, {pic.dx, pic.dy}); break;
+            case Kind::Sprite: append_numbers(out, {pic.cx, pic.cy, pic.turn, pic.sx, pic.sy}); break;
+            case Kind::Image: break;
         }
         out += ']';
     }
