@@ -9,7 +9,7 @@
 
 #include "framework/numbers/autopilot.h"
 #include "host/panel_host.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void fly_with_the_autopilot(panel::Variables& vars) {
 
 void aircraft_model_step(benchmark::State& state) {
     panel::Variables vars;
-    panel::sim::AircraftModel model;
+    panel::model::AircraftModel model;
     fly_with_the_autopilot(vars);
     const std::set<uint32_t> no_failures;
     for (auto _ : state) {

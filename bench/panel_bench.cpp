@@ -8,7 +8,7 @@
 #include "framework/numbers/radios.h"
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
-#include "host/sim/navigation.h"
+#include "host/model/navigation.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ void navigation_radios(benchmark::State& state) {
     vars.set(sim::kVarNav1Frequency, 0x1050);
     vars.set(sim::kVarNav2Frequency, 0x1340);
     vars.set(sim::kVarAdfFrequency, 0x0350);
-    panel::sim::NavPosition on_approach = panel::sim::demo_runway_start();
+    panel::model::NavPosition on_approach = panel::model::demo_runway_start();
     on_approach.longitude_deg += 0.14;
     on_approach.altitude_ft += 1900;
     on_approach.ground_speed_kt = 100;
     for (auto _ : state) {
-        panel::sim::update_radios(on_approach, vars);
+        panel::model::update_radios(on_approach, vars);
         benchmark::DoNotOptimize(vars);
     }
 }

@@ -7,7 +7,7 @@
 #include "framework/numbers/failures.h"
 #include "framework/numbers/simulator.h"
 #include "framework/numbers/windows.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 #include "host/systems.h"
 
 namespace panel {
@@ -79,7 +79,7 @@ constexpr std::pair<uint32_t, bool> kInitialWindows[] = {
 }  // namespace
 
 PanelHost::PanelHost(std::string modules_dir)
-    : modules_dir_(std::move(modules_dir)), aircraft_(std::make_unique<sim::AircraftModel>()) {
+    : modules_dir_(std::move(modules_dir)), aircraft_(std::make_unique<model::AircraftModel>()) {
     // The element-list services: the host reaches each gauge's tree through
     // its header, so what the standard routines hand in needs no work.
     services_.element_list_query = list_service;
@@ -174,7 +174,7 @@ void PanelHost::simulate(int cycles) {
     }
 }
 
-void PanelHost::place_aircraft(sim::Situation situation) {
+void PanelHost::place_aircraft(model::Situation situation) {
     aircraft_->place(situation, vars_);
     refresh_failures();
 }

@@ -16,10 +16,10 @@
 
 namespace panel {
 
-namespace sim {
+namespace model {
 class AircraftModel;
 enum class Situation;
-}  // namespace sim
+}  // namespace model
 
 struct SentEvent {
     uint32_t id;
@@ -64,9 +64,9 @@ public:
 
     // The simulated aircraft behind the panel, and where it starts a flight
     // (the aircraft and every switch, lever and setting of the panel).
-    sim::AircraftModel& aircraft() { return *aircraft_; }
-    const sim::AircraftModel& aircraft() const { return *aircraft_; }
-    void place_aircraft(sim::Situation situation);
+    model::AircraftModel& aircraft() { return *aircraft_; }
+    const model::AircraftModel& aircraft() const { return *aircraft_; }
+    void place_aircraft(model::Situation situation);
 
     Variables& variables() { return vars_; }
     const Variables& variables() const { return vars_; }
@@ -143,7 +143,7 @@ private:
     std::vector<SentEvent> events_;
     std::map<uint32_t, bool> windows_;
     std::vector<WindowCall> window_calls_;
-    std::unique_ptr<sim::AircraftModel> aircraft_;
+    std::unique_ptr<model::AircraftModel> aircraft_;
     // Failures asked for, and those in force (with the model's power failures).
     std::set<uint32_t> failed_;
     std::set<uint32_t> in_force_;

@@ -10,7 +10,7 @@
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/number_text.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 #include "host/systems.h"
 #include "host/validate.h"
 
@@ -264,9 +264,9 @@ private:
     // the panel, as a flight starting there has them.
     std::string situation() {
         expect_words(2, 2);
-        auto situation = sim::situation_named(word(1));
+        auto situation = model::situation_named(word(1));
         if (!situation)
-            throw ScriptError("unknown situation \"" + word(1) + "\" (" + sim::situation_names() + ")");
+            throw ScriptError("unknown situation \"" + word(1) + "\" (" + model::situation_names() + ")");
         host_.place_aircraft(*situation);
         return {};
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flight_support.h"
-#include "host/sim/airframe.h"
+#include "host/model/airframe.h"
 
 using namespace flight_support;
 
@@ -90,8 +90,8 @@ Cruise fly_cruise_at_75_percent() {
     double best_power_mixture = most_powerful(mixture_sweep(f)).mixture;
     f.set(n::kVarMixtureLever, best_power_mixture * kLeverFull);
     f.fly(600);
-    return {f.true_airspeed_mph(), f.model.engine().brake_hp() / panel::sim::airframe::kRatedPowerHp,
-            f.model.engine().fuel_flow_pph() / panel::sim::kPoundsPerGallon};
+    return {f.true_airspeed_mph(), f.model.engine().brake_hp() / panel::model::airframe::kRatedPowerHp,
+            f.model.engine().fuel_flow_pph() / panel::model::kPoundsPerGallon};
 }
 const Cruise& cruise_at_75_percent() {
     static const Cruise cruise = fly_cruise_at_75_percent();

@@ -253,8 +253,8 @@ TEST(Instruments, AgreeInACoordinatedTurn) {
     double rate = (f.get(n::kVarGyroHeading) - heading) / 2;
     double turn_coordinator_rate = f.get(n::kVarTurnRate) / 546 * 3;
     EXPECT_NEAR(turn_coordinator_rate, rate, 0.15 * rate);
-    double expected = 32.174 * std::tan(bank * panel::sim::kRadiansPerDegree) / f.model.flight().airspeed_fps /
-                      panel::sim::kRadiansPerDegree;
+    double expected = 32.174 * std::tan(bank * panel::model::kRadiansPerDegree) / f.model.flight().airspeed_fps /
+                      panel::model::kRadiansPerDegree;
     EXPECT_NEAR(rate, expected, 0.1 * expected) << "coordinated: g tan(bank) / V";
     EXPECT_NEAR(f.get(n::kVarTurnBall), 0, 10);
     f.fly(60);
@@ -275,14 +275,14 @@ TEST(Instruments, VerticalSpeedAgreesWithTheAltimeter) {
     double before = f.get(n::kVarIndicatedAltitude);
     f.fly(10);
     double altimeter_rate = (f.get(n::kVarIndicatedAltitude) - before) * 6;
-    double vsi = f.get(n::kVarVerticalSpeed) * panel::sim::kFeetPerMinutePerVerticalSpeedUnit;
+    double vsi = f.get(n::kVarVerticalSpeed) * panel::model::kFeetPerMinutePerVerticalSpeedUnit;
     EXPECT_GT(vsi, 300);
     EXPECT_NEAR(vsi, altimeter_rate, 0.05 * altimeter_rate);
     before = f.get(n::kVarIndicatedAltitude);
     f.set(n::kVarKollsmanSetting, f.get(n::kVarKollsmanSetting) + 0.10);
     f.step();
     EXPECT_NEAR(f.get(n::kVarIndicatedAltitude) - before, 100, 10);
-    EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * panel::sim::kFeetPerMinutePerVerticalSpeedUnit, vsi, 50);
+    EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * panel::model::kFeetPerMinutePerVerticalSpeedUnit, vsi, 50);
 }
 
 // A blocked static system stops the altimeter and takes the vertical speed
@@ -358,7 +358,7 @@ TEST(Instruments, HeadingIndicatorDriftsAndIsSet) {
 TEST(AircraftModel, FreshModelContinuesTheCatalogueCruise) {
     panel::Variables vars;
     const panel::Variables catalogue;
-    panel::sim::AircraftModel model;
+    panel::model::AircraftModel model;
     for (int i = 0; i < 60 * kStepsPerSecond; ++i) model.step(vars, {});
     struct Reading {
         uint32_t token;
@@ -427,7 +427,7 @@ TEST(Engine, CowlFlapsCoolTheEngine) {
         f.set(n::kVarPropellerLever, kLeverFull);
         f.set(n::kVarElevatorTrim, 0.3);
         f.fly(600);
-        oil[open] = f.get(n::kVarOilTemperature) - panel::sim::kRankineOffset;
+        oil[open] = f.get(n::kVarOilTemperature) - panel::model::kRankineOffset;
         f.set(n::kVarElevatorTrim, 0);
         f.set(n::kVarThrottleLever, 0.75 * kLeverFull);
         f.hold_altitude();

@@ -9,15 +9,15 @@
 #include "flight_support.h"
 #include "framework/numbers/navigation.h"
 #include "framework/numbers/radios.h"
-#include "host/sim/geodesy.h"
-#include "host/sim/geodesy.h"
-#include "host/sim/navigation.h"
+#include "host/model/geodesy.h"
+#include "host/model/geodesy.h"
+#include "host/model/navigation.h"
 
 using namespace flight_support;
 
 namespace {
 
-constexpr double kFpmPerUnit = panel::sim::kFeetPerMinutePerVerticalSpeedUnit;
+constexpr double kFpmPerUnit = panel::model::kFeetPerMinutePerVerticalSpeedUnit;
 
 // The autopilot's modes, each from the demo's cruise.
 TEST(Autopilot, FliesItsModes) {
@@ -43,7 +43,7 @@ TEST(Autopilot, FliesItsModes) {
         f.set(n::kVarApAltitudeHold, c.altitude_hold);
         f.set(n::kVarApMaster, 1);
         f.fly(c.seconds);
-        EXPECT_NEAR(panel::sim::wrap_180(f.get(n::kVarGyroHeading) - c.heading), 0, 2) << c.what;
+        EXPECT_NEAR(panel::model::wrap_180(f.get(n::kVarGyroHeading) - c.heading), 0, 2) << c.what;
         EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), c.altitude, 40) << c.what;
         EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * kFpmPerUnit, c.climb_fpm, 60) << c.what;
         EXPECT_NEAR(f.get(n::kVarBank), 0, 2) << c.what << ": wings level again";
@@ -54,15 +54,15 @@ TEST(Autopilot, FliesItsModes) {
 // centreline (full scale) from an antenna 8000 ft beyond the threshold, a
 // 3 degree glideslope 0.7 degrees either side from 1000 ft beyond it.
 struct TestIls {
-    panel::sim::NavPosition runway = panel::sim::demo_runway_start();
+    panel::model::NavPosition runway = panel::model::demo_runway_start();
 
     // The aircraft's distance before the threshold and its offset right of
     // the centreline, feet, on a flat earth about the threshold.
-    void place(const panel::sim::FlightState& s, double& before, double& right) const {
-        panel::sim::GeoPath path = panel::sim::geodesic_between({runway.latitude_deg, runway.longitude_deg},
+    void place(const panel::model::FlightState& s, double& before, double& right) const {
+        panel::model::GeoPath path = panel::model::geodesic_between({runway.latitude_deg, runway.longitude_deg},
                                                                 {s.latitude_deg, s.longitude_deg});
-        double feet = path.distance_nm * panel::sim::kFeetPerNauticalMile;
-        double off = (path.initial_bearing_deg - runway.true_heading_deg) * panel::sim::kRadiansPerDegree;
+        double feet = path.distance_nm * panel::model::kFeetPerNauticalMile;
+        double off = (path.initial_bearing_deg - runway.true_heading_deg) * panel::model::kRadiansPerDegree;
         before = -feet * std::cos(off);
         right = feet * std::sin(off);
     }
@@ -70,9 +70,9 @@ struct TestIls {
     void receive(Flight& f) const {
         double before, right;
         place(f.model.flight(), before, right);
-        double off_course = std::atan2(right, before + 8000) / panel::sim::kRadiansPerDegree;
+        double off_course = std::atan2(right, before + 8000) / panel::model::kRadiansPerDegree;
         double height = f.model.flight().altitude_ft - runway.altitude_ft;
-        double path = std::atan2(height, before + 1000) / panel::sim::kRadiansPerDegree;
+        double path = std::atan2(height, before + 1000) / panel::model::kRadiansPerDegree;
         f.set(n::kVarNav1CourseDeviation, std::clamp(-off_course / 2.5, -1.0, 1.0));
         f.set(n::kVarNav1GlideslopeDeviation, std::clamp((path - 3.0) / 0.7, -1.0, 1.0));
         f.set(n::kVarNav1ToFrom, 1);
@@ -88,14 +88,14 @@ struct TestIls {
 TEST(Autopilot, FliesAnIlsApproach) {
     Flight f(Situation::Approach);
     TestIls ils;
-    double magnetic_course = panel::sim::wrap_360(ils.runway.true_heading_deg - panel::sim::magnetic_variation_deg());
-    panel::sim::FlightState& s = f.model.flight();
+    double magnetic_course = panel::model::wrap_360(ils.runway.true_heading_deg - panel::model::magnetic_variation_deg());
+    panel::model::FlightState& s = f.model.flight();
     // A mile and a half left of the centreline, heading 30 degrees in.
-    panel::sim::GeoPoint left = panel::sim::geodesic_destination({s.latitude_deg, s.longitude_deg},
+    panel::model::GeoPoint left = panel::model::geodesic_destination({s.latitude_deg, s.longitude_deg},
                                                                  ils.runway.true_heading_deg - 90, 1.5);
     s.latitude_deg = left.latitude_deg;
     s.longitude_deg = left.longitude_deg;
-    s.heading_deg = panel::sim::wrap_360(ils.runway.true_heading_deg + 30);
+    s.heading_deg = panel::model::wrap_360(ils.runway.true_heading_deg + 30);
     f.set(n::kVarNav1Frequency, 0x0990);  // 109.90, a localiser
     f.set(n::kVarNav1Obs, magnetic_course);
     ils.receive(f);
@@ -127,9 +127,9 @@ TEST(Autopilot, FliesAnIlsApproach) {
         last_airspeed = f.airspeed_mph();
         f.set(n::kVarThrottleLever, std::clamp(f.get(n::kVarThrottleLever) - off * 10 - trend * 150, 0.0, kLeverFull));
         if (std::fabs(localiser) < 0.05) localiser_captured = true;
-        if (localiser_captured && before < 5 * panel::sim::kFeetPerNauticalMile)
+        if (localiser_captured && before < 5 * panel::model::kFeetPerNauticalMile)
             worst_localiser_after_capture = std::max(worst_localiser_after_capture, std::fabs(localiser));
-        if (glideslope_captured && before < 5 * panel::sim::kFeetPerNauticalMile)
+        if (glideslope_captured && before < 5 * panel::model::kFeetPerNauticalMile)
             worst_glideslope_after_capture = std::max(worst_glideslope_after_capture, std::fabs(glideslope));
         if (height < 200) break;
     }
@@ -140,7 +140,7 @@ TEST(Autopilot, FliesAnIlsApproach) {
     double before, right;
     ils.place(s, before, right);
     EXPECT_LT(s.altitude_ft - ils.runway.altitude_ft, 210) << "reached decision height";
-    EXPECT_NEAR(before, 200 / std::tan(3 * panel::sim::kRadiansPerDegree) - 1000, 600) << "on the glideslope";
+    EXPECT_NEAR(before, 200 / std::tan(3 * panel::model::kRadiansPerDegree) - 1000, 600) << "on the glideslope";
     EXPECT_NEAR(right, 0, 60) << "on the centreline";
     EXPECT_NEAR(f.airspeed_mph(), 100, 8);
 }
@@ -160,7 +160,7 @@ TEST(Autopilot, InterceptsAndTracksAVorCourse) {
     EXPECT_GT(std::fabs(f.get(n::kVarNav1CourseDeviation)), 0.3) << "off the course at first";
     f.fly(360);
     EXPECT_LT(std::fabs(f.get(n::kVarNav1CourseDeviation)), 0.1);
-    EXPECT_NEAR(panel::sim::wrap_180(f.get(n::kVarGyroHeading) - 70), 0, 6);
+    EXPECT_NEAR(panel::model::wrap_180(f.get(n::kVarGyroHeading) - 70), 0, 6);
     EXPECT_EQ(f.vars.get_integer(n::kVarNav1ToFrom), 1);
     EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), 3000, 40);
 }

@@ -13,21 +13,21 @@
 #include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/fuel.h"
-#include "host/sim/aircraft_model.h"
-#include "host/sim/units.h"
+#include "host/model/aircraft_model.h"
+#include "host/model/units.h"
 #include "host/variables.h"
 
 namespace flight_support {
 
 namespace n = ::sim;
-using panel::sim::Situation;
+using panel::model::Situation;
 
-constexpr double kLeverFull = panel::sim::kLeverFull;
+constexpr double kLeverFull = panel::model::kLeverFull;
 constexpr int kStepsPerSecond = 18;
 
 struct Flight {
     panel::Variables vars;
-    panel::sim::AircraftModel model;
+    panel::model::AircraftModel model;
     std::set<uint32_t> failures;
 
     explicit Flight(Situation situation = Situation::Cruise) { model.place(situation, vars); }
@@ -57,7 +57,7 @@ struct Flight {
     }
 
     double airspeed_mph() const { return get(n::kVarIndicatedAirspeed); }
-    double true_airspeed_mph() const { return model.flight().airspeed_fps / panel::sim::kFeetPerSecondPerMph; }
+    double true_airspeed_mph() const { return model.flight().airspeed_fps / panel::model::kFeetPerSecondPerMph; }
     double climb_fpm() const { return model.flight().climb_fpm(); }
 
     // The test pilot trims for an indicated airspeed, a click at a time,

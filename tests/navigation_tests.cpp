@@ -10,14 +10,14 @@
 
 #include "framework/numbers/navigation.h"
 #include "framework/numbers/radios.h"
-#include "host/sim/geodesy.h"
-#include "host/sim/navaids.h"
-#include "host/sim/navigation.h"
+#include "host/model/geodesy.h"
+#include "host/model/navaids.h"
+#include "host/model/navigation.h"
 #include "host/variables.h"
 
 using namespace ::sim;  // the host's numbers
 using panel::Variables;
-using namespace panel::sim;
+using namespace panel::model;
 
 namespace {
 

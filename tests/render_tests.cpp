@@ -6,7 +6,7 @@
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
 #include "host/render/map_source.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
@@ -256,8 +256,8 @@ TEST_F(RadioPanel, GaugesScaleToTheirPlacement) {
 // airport is on it.
 TEST(MovingMap, FollowsTheAircraftAndKeepsTheAirportInRange) {
     PanelHost host(PANEL_GAUGE_DIR);
-    host.place_aircraft(panel::sim::Situation::Approach);
-    const panel::sim::FlightState& f = host.aircraft().flight();
+    host.place_aircraft(panel::model::Situation::Approach);
+    const panel::model::FlightState& f = host.aircraft().flight();
     const MapAircraft on_approach = map_aircraft(host);
     EXPECT_DOUBLE_EQ(on_approach.latitude, f.latitude_deg);
     EXPECT_DOUBLE_EQ(on_approach.longitude, f.longitude_deg);

@@ -13,7 +13,7 @@
 #include "framework/numbers/simulator.h"
 #include "host/panel_host.h"
 #include "host/script.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 
 using namespace panel;
 namespace n = ::sim;
@@ -55,7 +55,7 @@ TEST(Simulate, FailuresInForceJoinThoseAskedForAndTheBuses) {
 // A plain update moves nothing physics moves; simulate does.
 TEST(Simulate, UpdateMovesNothingPhysicsMoves) {
     PanelHost host(PANEL_GAUGE_DIR);
-    host.place_aircraft(panel::sim::Situation::Runway);
+    host.place_aircraft(panel::model::Situation::Runway);
     host.variables().set(n::kVarThrottleLever, 16383);
     host.simulate(90);
     Variables before = host.variables();

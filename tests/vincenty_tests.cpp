@@ -1,14 +1,14 @@
-// The Windows build's geodesy (Vincenty's formulae, host/sim/vincenty.h)
+// The Windows build's geodesy (Vincenty's formulae, host/model/vincenty.h)
 // against GeographicLib's, which this build's geodesic_between and
 // geodesic_destination use: the two hosts' radios must agree.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "host/sim/geodesy.h"
-#include "host/sim/vincenty.h"
+#include "host/model/geodesy.h"
+#include "host/model/vincenty.h"
 
-using namespace panel::sim;
+using namespace panel::model;
 
 namespace {
 

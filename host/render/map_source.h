@@ -9,7 +9,7 @@
 
 namespace panel::render {
 
-// The demo area's places, from its survey (host/sim/navaids.h).
+// The demo area's places, from its survey (host/model/navaids.h).
 std::span<const MapPlace> demo_area_places();
 
 // Where the aircraft is and where it goes.

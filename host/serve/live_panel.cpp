@@ -19,7 +19,7 @@
 #include "host/panel_setup.h"
 #include "host/script.h"
 #include "host/serve/draw_ops.h"
-#include "host/sim/aircraft_model.h"
+#include "host/model/aircraft_model.h"
 #include "host/systems.h"
 
 namespace panel::serve {
@@ -513,8 +513,8 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
         return script_reply(name, exit, output);
     } else if (type == "situation") {
         const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
-        auto situation = sim::situation_named(name);
-        if (!situation) throw MessageError{"no situation \"" + name + "\" (" + sim::situation_names() + ")"};
+        auto situation = model::situation_named(name);
+        if (!situation) throw MessageError{"no situation \"" + name + "\" (" + model::situation_names() + ")"};
         host_->place_aircraft(*situation);
         return script_reply(name, 0, "situation " + name + "\n");
     } else {
