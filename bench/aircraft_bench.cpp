@@ -10,6 +10,8 @@
 #include "framework/numbers/autopilot.h"
 #include "host/panel_host.h"
 #include "host/model/aircraft_model.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void fly_with_the_autopilot(panel::Variables& vars) {
 }
 
 void aircraft_model_step(benchmark::State& state) {
-    panel::Variables vars;
+    panel::Variables vars(panel::panel_catalogue());
     panel::model::AircraftModel model;
     fly_with_the_autopilot(vars);
     const std::set<uint32_t> no_failures;
@@ -43,7 +45,7 @@ void aircraft_model_step(benchmark::State& state) {
 BENCHMARK(aircraft_model_step)->Unit(benchmark::kMicrosecond);
 
 struct WholePanel {
-    panel::PanelHost host{PANEL_GAUGE_DIR};
+    panel::PanelHost host{PANEL_GAUGE_DIR, panel::model::make_aircraft_source()};
     WholePanel() {
         for (const char* module : kModules) host.load(module);
         host.press(*host.gauge("Radios!RadioComNav1"), 95, 195);

@@ -8,12 +8,14 @@
 #include "framework/numbers/radios.h"
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
+#include "host/model/aircraft_source.h"
 #include "host/model/navigation.h"
+#include "host/systems/systems.h"
 
 namespace {
 
 struct RadioPanel {
-    panel::PanelHost host{PANEL_GAUGE_DIR};
+    panel::PanelHost host{PANEL_GAUGE_DIR, panel::model::make_aircraft_source()};
     panel::PanelConfig config = panel::read_panel_config(std::string(PANEL_SOURCE_DIR) + "/aircraft/radio_stack.cfg");
     RadioPanel() {
         panel::set_up_panel(host, config);
@@ -64,7 +66,7 @@ BENCHMARK(redraw_gauge)->Unit(benchmark::kMillisecond);
 // (localiser and glideslope), NAV 2 on a VOR/DME, the ADF on the locator,
 // and the three markers, 6 NM out on the approach.
 void navigation_radios(benchmark::State& state) {
-    panel::Variables vars;
+    panel::Variables vars(panel::panel_catalogue());
     vars.set(sim::kVarNav1Frequency, 0x1050);
     vars.set(sim::kVarNav2Frequency, 0x1340);
     vars.set(sim::kVarAdfFrequency, 0x0350);

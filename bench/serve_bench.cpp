@@ -25,7 +25,7 @@ panel::serve::LivePanel& live_panel() {
 // starts them. Bytes per frame, times 18, is what one page receives a second.
 void live_frame_flying(benchmark::State& state) {
     auto& live = live_panel();
-    live.host().place_aircraft(panel::model::Situation::Approach);
+    live.host().start("approach");
     live.set_paused(false);
     double bytes = 0, gauges = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
+#include "host/model/aircraft_source.h"
 #include "host/script.h"
 #if PANEL_HAS_DRAWING
 #include "host/render/gauge_renderer.h"
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     panel::ScriptOptions options;
     options.modules_dir = PANEL_FUZZ_GAUGES;
     options.max_cycles = 5;
+    options.make_source = panel::model::make_aircraft_source;
 #if PANEL_HAS_DRAWING
     options.renderer = [](panel::PanelHost& host, panel::GaugeState& gauge, const std::string&, double scale) {
         if (scale > 2) return;  // the limits are tested elsewhere; big pictures only slow fuzzing
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
 #endif
     std::ostringstream out, err;
-    panel::PanelHost host(options.modules_dir);
+    panel::PanelHost host(options.modules_dir, options.make_source());
     panel::run_script_text(fuzz::text_of(data, size), "fuzz.panel", host, options, out, err);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "host/validate.h"
 #if PANEL_HAS_DRAWING
 #include "host/render/gauge_renderer.h"
+#include "host/systems/systems.h"
 #endif
 
 namespace {
@@ -219,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GAUGESIMPORT import{};
     import.import_id = kImportIdentifier;
     auto* linkage = reinterpret_cast<GAUGESLINKAGE*>(image);
-    panel::ValidationResult result = panel::validate_module("Fuzz", import, *linkage, resources(), space);
+    panel::ValidationResult result = panel::validate_module("Fuzz", import, *linkage, resources(), space, panel::panel_catalogue());
     // PANEL_FUZZ_VERBOSE=1 shows what the validator said of each input.
     if (std::getenv("PANEL_FUZZ_VERBOSE") != nullptr) {
         for (const std::string& f : result.faults) std::cerr << f << "\n";
@@ -233,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint32_t key = 2; key <= 9; ++key) {
         if (knobs & (1u << (key - 2))) failed.insert(key);
     }
-    panel::Variables vars;
+    panel::Variables vars(panel::panel_catalogue());
     for (GAUGEHDR* header : result.gauge_headers) {
         panel::GaugeState gauge("Fuzz", header, resources());
         remove_callbacks(gauge);

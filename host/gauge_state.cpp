@@ -146,13 +146,13 @@ void GaugeState::update(const Variables& vars, const std::set<uint32_t>& failed,
         const bool is_string = state.record->kind == kElementString;
         if (is_string) text = state.text;
         update_element(state, vars, failed);
-        place(state, rate_limited);
+        place(state, rate_limited, vars.catalogue());
         changed = changed || !(drawn_part(state) == before) || (is_string && state.text != text);
     }
     if (changed) ++drawing_;
 }
 
-void GaugeState::place(ElementState& state, bool rate_limited) const {
+void GaugeState::place(ElementState& state, bool rate_limited, const Catalogue& catalogue) const {
     ELEMENT_HEADER* e = state.record;
     Placement& p = state.placement;
     p.bitmap = e->bitmap;
@@ -206,7 +206,8 @@ void GaugeState::place(ElementState& state, bool rate_limited) const {
             auto* sprite = reinterpret_cast<ELEMENT_SPRITE*>(e);
             p.cx = double(e->position.x) + e->offset.x + state.x * sprite->x.scale;
             p.cy = double(e->position.y) + e->offset.y + state.y * sprite->y.scale;
-            p.turn = std::fmod(sprite_turn(sprite->rotation.source.token, state.r * sprite->rotation.scale), 2 * M_PI);
+            const VariableInfo* rotation = catalogue.variable(sprite->rotation.source.token);
+            p.turn = std::fmod(sprite_turn(rotation, state.r * sprite->rotation.scale), 2 * M_PI);
             break;
         }
         default:

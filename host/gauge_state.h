@@ -126,7 +126,7 @@ private:
     void flatten(ELEMENT_HEADER* element, size_t depth);
     void place_mouse_areas();
     void update_element(ElementState& state, const Variables& vars, const std::set<uint32_t>& failed);
-    void place(ElementState& state, bool rate_limited) const;
+    void place(ElementState& state, bool rate_limited, const Catalogue& catalogue) const;
     bool own_picture_drawn(const ElementState& state) const;
 
     std::string module_;

@@ -41,7 +41,7 @@ Module::Module(std::string path, Library library, ModuleResources resources)
     : path_(std::move(path)), name_(module_name_of(path_)), library_(std::move(library)),
       resources_(std::move(resources)) {}
 
-std::unique_ptr<Module> Module::open(const std::string& path) {
+std::unique_ptr<Module> Module::open(const std::string& path, const Catalogue& catalogue) {
     // The file is read whole (and refused if it is not a regular file of a
     // sane size) before the loader runs any of it.
     ModuleResources resources = read_module_resources(path);
@@ -56,7 +56,7 @@ std::unique_ptr<Module> Module::open(const std::string& path) {
     if (module->linkage_ == nullptr) faults.push_back(path + ": the module does not export Linkage");
     if (faults.empty()) {
         ValidationResult result = validate_module(module->name_, *module->import_, *module->linkage_,
-                                                  module->resources_, space);
+                                                  module->resources_, space, catalogue);
         faults = std::move(result.faults);
         module->summaries_ = std::move(result.gauges);
         module->gauges_ = std::move(result.gauge_headers);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/gauge.h"
+#include "host/catalogue.h"
 #include "host/dylib.h"
 #include "host/resources.h"
 
@@ -34,9 +35,10 @@ struct GaugeSummary {
 class Module {
 public:
     // Opens the module file, reads its bitmaps, binds ImportTable and Linkage
-    // and validates every record, without calling anything in the module.
+    // and validates every record (its variables and key events against
+    // `catalogue`), without calling anything in the module.
     // Throws LoadError (InvalidModule for unsound records) naming the file.
-    static std::unique_ptr<Module> open(const std::string& path);
+    static std::unique_ptr<Module> open(const std::string& path, const Catalogue& catalogue);
 
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;

@@ -4,11 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "framework/numbers/failures.h"
 #include "framework/numbers/simulator.h"
 #include "framework/numbers/windows.h"
-#include "host/model/aircraft_model.h"
-#include "host/systems.h"
 
 namespace panel {
 namespace {
@@ -38,7 +35,7 @@ void GAUGE_CALL lookup_var_service(MODULE_VAR* var) {
         var->value.raw = 0;
         return;
     }
-    if (find_variable(var->token) == nullptr) running_host->report_unlisted_lookup(var->token);
+    if (running_host->catalogue().variable(var->token) == nullptr) running_host->report_unlisted_lookup(var->token);
     running_host->variables().fill(*var);
 }
 
@@ -78,8 +75,8 @@ constexpr std::pair<uint32_t, bool> kInitialWindows[] = {
 
 }  // namespace
 
-PanelHost::PanelHost(std::string modules_dir)
-    : modules_dir_(std::move(modules_dir)), aircraft_(std::make_unique<model::AircraftModel>()) {
+PanelHost::PanelHost(std::string modules_dir, std::unique_ptr<SimulationSource> source)
+    : modules_dir_(std::move(modules_dir)), source_(std::move(source)), vars_(source_->catalogue()) {
     // The element-list services: the host reaches each gauge's tree through
     // its header, so what the standard routines hand in needs no work.
     services_.element_list_query = list_service;
@@ -108,7 +105,7 @@ void PanelHost::load(const std::string& name) {
     // Only plain names, and only in the modules directory: a name is never a path.
     if (!is_module_name(name)) throw LoadError(module_name_fault(name));
     unload(name);
-    auto module = Module::open(modules_dir_ + "/" + name + kModuleFileSuffix);
+    auto module = Module::open(modules_dir_ + "/" + name + kModuleFileSuffix, catalogue());
     module->start(&services_);
     Loaded loaded;
     for (GAUGEHDR* header : module->gauges()) {
@@ -168,15 +165,16 @@ void PanelHost::update(int cycles) {
 
 void PanelHost::simulate(int cycles) {
     for (int c = 0; c < cycles; ++c) {
-        aircraft_->step(vars_, failed_);
+        source_->step(vars_, failed_);
         refresh_failures();
         update(1);
     }
 }
 
-void PanelHost::place_aircraft(model::Situation situation) {
-    aircraft_->place(situation, vars_);
+bool PanelHost::start(std::string_view situation) {
+    if (!source_->start(situation, vars_)) return false;
     refresh_failures();
+    return true;
 }
 
 void PanelHost::fail(uint32_t key) {
@@ -191,8 +189,7 @@ void PanelHost::repair(uint32_t key) {
 
 void PanelHost::refresh_failures() {
     in_force_ = failed_;
-    if (!aircraft_->electrical_power()) in_force_.insert(::sim::kFailElectrical);
-    if (!aircraft_->avionics_power()) in_force_.insert(::sim::kFailAvionics);
+    source_->add_failures(in_force_);
 }
 
 void PanelHost::call_rectangle(const MouseArea& area, int32_t x, int32_t y, uint32_t flags) {
@@ -238,8 +235,7 @@ void PanelHost::hold_tick() {
 
 void PanelHost::send_event(uint32_t id, uint32_t parameter) {
     events_.push_back({id, parameter});
-    apply_key_event(vars_, id, parameter);
-    aircraft_->hear_event(id);
+    source_->hear_event(vars_, id, parameter);
 }
 
 void PanelHost::report_unlisted_lookup(uint32_t token) {

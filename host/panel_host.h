@@ -12,14 +12,10 @@
 #include "framework/gauge.h"
 #include "host/gauge_state.h"
 #include "host/module.h"
+#include "host/simulation_source.h"
 #include "host/variables.h"
 
 namespace panel {
-
-namespace model {
-class AircraftModel;
-enum class Situation;
-}  // namespace model
 
 struct SentEvent {
     uint32_t id;
@@ -37,7 +33,9 @@ struct WindowCall {
 class PanelHost {
 public:
     // Modules are found as DIR/<Name>.so (DIR/<Name>.gau on Windows).
-    explicit PanelHost(std::string modules_dir);
+    // `source` moves the aircraft: it supplies the variables' catalogue,
+    // hears the key events and steps under `simulate`.
+    PanelHost(std::string modules_dir, std::unique_ptr<SimulationSource> source);
     ~PanelHost();
     PanelHost(const PanelHost&) = delete;
     PanelHost& operator=(const PanelHost&) = delete;
@@ -58,15 +56,18 @@ public:
     // as on the interactive panel (its value is not limited, only its
     // drawing). Nothing physics moves changes.
     void update(int cycles = 1);
-    // Update cycles with the aircraft model running: each cycle the model
+    // Update cycles with the simulation running: each cycle the source
     // advances one step of 1/18 second, then the update cycle above.
     void simulate(int cycles = 1);
 
-    // The simulated aircraft behind the panel, and where it starts a flight
-    // (the aircraft and every switch, lever and setting of the panel).
-    model::AircraftModel& aircraft() { return *aircraft_; }
-    const model::AircraftModel& aircraft() const { return *aircraft_; }
-    void place_aircraft(model::Situation situation);
+    // What moves the aircraft behind the panel, and the catalogue it supplies.
+    SimulationSource& source() { return *source_; }
+    const SimulationSource& source() const { return *source_; }
+    const Catalogue& catalogue() const { return source_->catalogue(); }
+    // Starts a flight over at one of the source's situations (the aircraft
+    // and every switch, lever and setting of the panel); false for a name
+    // the source lacks.
+    bool start(std::string_view situation);
 
     Variables& variables() { return vars_; }
     const Variables& variables() const { return vars_; }
@@ -91,10 +92,10 @@ public:
     void set_window(uint32_t id, bool open);
     std::vector<WindowCall> take_window_calls();
 
-    // Simulated failures (keys 2 to 21): those asked for, and, while the
-    // aircraft model finds no power on its buses, the electrical (20) and
-    // avionics (21) failures, so that what needs power goes dark as the
-    // elements' failure lists say.
+    // Simulated failures (keys 2 to 21): those asked for, and those the
+    // source puts in force itself (the electrical (20) and avionics (21)
+    // failures while the aircraft finds no power on its buses), so that what
+    // needs power goes dark as the elements' failure lists say.
     void fail(uint32_t key);
     void repair(uint32_t key);
     const std::set<uint32_t>& failed() const { return in_force_; }
@@ -137,14 +138,14 @@ private:
     const char* running_part_ = "";
 
     std::string modules_dir_;
+    std::unique_ptr<SimulationSource> source_;
     PANELS services_{};
     std::vector<Loaded> loaded_;
     Variables vars_;
     std::vector<SentEvent> events_;
     std::map<uint32_t, bool> windows_;
     std::vector<WindowCall> window_calls_;
-    std::unique_ptr<model::AircraftModel> aircraft_;
-    // Failures asked for, and those in force (with the model's power failures).
+    // Failures asked for, and those in force (with those the source puts in force).
     std::set<uint32_t> failed_;
     std::set<uint32_t> in_force_;
     std::vector<std::string> faults_;

@@ -10,8 +10,6 @@
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/number_text.h"
-#include "host/model/aircraft_model.h"
-#include "host/systems.h"
 #include "host/validate.h"
 
 namespace panel {
@@ -233,7 +231,7 @@ private:
     std::string set_var() {
         expect_words(3, 3);
         uint32_t token = parse_id(word(1), "token");
-        const VariableInfo* info = find_variable(token);
+        const VariableInfo* info = host_.catalogue().variable(token);
         if (info == nullptr) throw ScriptError("token " + word(1) + " is not a host variable");
         double v = number(2, "value");
         if (info->type != VarType::Float64) {
@@ -264,10 +262,8 @@ private:
     // the panel, as a flight starting there has them.
     std::string situation() {
         expect_words(2, 2);
-        auto situation = model::situation_named(word(1));
-        if (!situation)
-            throw ScriptError("unknown situation \"" + word(1) + "\" (" + model::situation_names() + ")");
-        host_.place_aircraft(*situation);
+        if (!host_.start(word(1)))
+            throw ScriptError("unknown situation \"" + word(1) + "\" (" + situation_list(host_.source()) + ")");
         return {};
     }
 
@@ -371,7 +367,7 @@ private:
         if (what == "var") {
             expect_words(4, 5);
             uint32_t token = parse_id(word(2), "token");
-            const VariableInfo* info = find_variable(token);
+            const VariableInfo* info = host_.catalogue().variable(token);
             if (info == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
             double got = host_.variables().get(token);
             double want = number(3, "value");
@@ -436,7 +432,7 @@ private:
             }
             if (e.record->kind == kElementString) {
                 // Frequencies and codes read best as their digits.
-                const VariableInfo* source = find_variable(reinterpret_cast<ELEMENT_STRING*>(e.record)->source[0].token);
+                const VariableInfo* source = host_.catalogue().variable(reinterpret_cast<ELEMENT_STRING*>(e.record)->source[0].token);
                 if (source != nullptr && source->type == VarType::Bcd)
                     out_ << " (0x" << std::hex << static_cast<uint32_t>(e.value) << std::dec << ")";
                 out_ << "  text " << quote(e.text);
@@ -456,7 +452,7 @@ private:
         if (events.empty()) out_ << " none";
         out_ << "\n";
         for (const SentEvent& e : events) {
-            const KeyEventInfo* info = find_key_event(e.id);
+            const KeyEventInfo* info = host_.catalogue().event(e.id);
             out_ << "  " << event_text(e) << "  " << (info ? info->name : "(not a host event)") << "\n";
         }
         return {};
@@ -535,7 +531,7 @@ int run_scripts(const std::vector<std::string>& files, const ScriptOptions& opti
             err << e.what() << "\n";
             return 2;
         }
-        PanelHost host(options.modules_dir);
+        PanelHost host(options.modules_dir, options.make_source());
         int code = run_script_text(text, file, host, options, out, err);
         if (code == 2) return 2;
         result = std::max(result, code);

@@ -17,6 +17,8 @@ using GaugeRenderer = std::function<void(PanelHost&, GaugeState&, const std::str
 
 struct ScriptOptions {
     std::string modules_dir;
+    // What moves the aircraft in each script's fresh host.
+    SourceFactory make_source;
     GaugeRenderer renderer;
     // Most update cycles one command may ask for (the fuzzing harness asks for fewer).
     int64_t max_cycles = limits::kCyclesPerCommand;

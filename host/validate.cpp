@@ -8,8 +8,7 @@
 #include <sstream>
 
 #include "host/limits.h"
-#include "host/systems.h"
-#include "host/variables.h"
+#include "host/catalogue.h"
 
 namespace panel {
 namespace {
@@ -50,8 +49,9 @@ bool all_zero(const T& value) {
 
 class Validator {
 public:
-    Validator(const std::string& module, const ModuleResources& resources, const AddressSpace& space)
-        : module_(module), resources_(resources), space_(space) {}
+    Validator(const std::string& module, const ModuleResources& resources, const AddressSpace& space,
+              const Catalogue& catalogue)
+        : module_(module), resources_(resources), space_(space), catalogue_(catalogue) {}
 
     ValidationResult run(const GAUGESIMPORT& import, const GAUGESLINKAGE& linkage) {
         check_import(import);
@@ -253,7 +253,7 @@ private:
     }
 
     void check_var(const MODULE_VAR& var, const std::string& where, const char* which) {
-        if (var.token != 0 && find_variable(var.token) == nullptr)
+        if (var.token != 0 && catalogue_.variable(var.token) == nullptr)
             fault(where, std::string(which) + "variable token " + std::to_string(var.token) + " is not a host variable");
         if (var.host_reference != nullptr || var.host_type != 0 || var.previous_value.raw != 0)
             fault(where, std::string(which) + "variable's host fields must be declared zero");
@@ -480,7 +480,7 @@ private:
                     if (open == 0) fault(where, "a child lies outside every parent");
                     if ((r.event_id != 0) == (r.handler != nullptr))
                         fault(where, "a child has either an event id or a handler, never both or neither");
-                    if (r.event_id != 0 && find_key_event(r.event_id) == nullptr)
+                    if (r.event_id != 0 && catalogue_.event(r.event_id) == nullptr)
                         fault(where, "event " + std::to_string(r.event_id) + " is not a host key event");
                     if (r.handler != nullptr && !space_.code(reinterpret_cast<const void*>(r.handler)))
                         fault(where, "handler is not module code");
@@ -549,6 +549,7 @@ private:
     const std::string& module_;
     const ModuleResources& resources_;
     const AddressSpace& space_;
+    const Catalogue& catalogue_;
     ValidationResult result_;
     std::string gauge_name_;
     const void* first_routines_[7] = {};
@@ -579,8 +580,9 @@ bool AddressSpace::code(const void* p) const {
 }
 
 ValidationResult validate_module(const std::string& module, const GAUGESIMPORT& import, const GAUGESLINKAGE& linkage,
-                                 const ModuleResources& resources, const AddressSpace& space) {
-    return Validator(module, resources, space).run(import, linkage);
+                                 const ModuleResources& resources, const AddressSpace& space,
+                                 const Catalogue& catalogue) {
+    return Validator(module, resources, space, catalogue).run(import, linkage);
 }
 
 const char* element_kind_name(uint32_t kind) {

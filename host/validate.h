@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/gauge.h"
+#include "host/catalogue.h"
 #include "host/dylib.h"
 #include "host/module.h"
 #include "host/resources.h"
@@ -33,9 +34,10 @@ struct ValidationResult {
 
 // Every fault names the module, the gauge, the element (its number in draw
 // order) or the mouse record (its index in the array), and what is wrong.
+// Variable tokens and key events must be in `catalogue`.
 ValidationResult validate_module(const std::string& module, const GAUGESIMPORT& import,
                                  const GAUGESLINKAGE& linkage, const ModuleResources& resources,
-                                 const AddressSpace& space);
+                                 const AddressSpace& space, const Catalogue& catalogue);
 
 // Names of element kinds, as messages and printouts show them.
 const char* element_kind_name(uint32_t kind);

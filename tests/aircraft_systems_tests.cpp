@@ -8,6 +8,8 @@
 #include "flight_support.h"
 #include "framework/numbers/clock.h"
 #include "framework/numbers/navigation.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace flight_support;
 
@@ -356,8 +358,8 @@ TEST(Instruments, HeadingIndicatorDriftsAndIsSet) {
 
 // A fresh model continues the cruise a fresh host's variables show.
 TEST(AircraftModel, FreshModelContinuesTheCatalogueCruise) {
-    panel::Variables vars;
-    const panel::Variables catalogue;
+    panel::Variables vars(panel::panel_catalogue());
+    const panel::Variables catalogue(panel::panel_catalogue());
     panel::model::AircraftModel model;
     for (int i = 0; i < 60 * kStepsPerSecond; ++i) model.step(vars, {});
     struct Reading {

@@ -3,6 +3,7 @@
 
 #include "host/panel_config.h"
 #include "host/panel_setup.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 
@@ -130,7 +131,7 @@ TEST(PanelConfig, OnlyRegularFilesOfASaneSizeAreRead) {
 
 TEST(PanelConfig, AGaugeNoLoadedModuleHasIsRefused) {
     PanelConfig config = parse_panel_config("[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav3, 0, 0, 10\n", "p.cfg");
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     try {
         set_up_panel(host, config);
         ADD_FAILURE() << "accepted";
@@ -143,7 +144,7 @@ TEST(PanelConfig, AModuleThatCannotBeLoadedIsNamedWithTheLine) {
     PanelConfig config =
         parse_panel_config("[Window00]\nsize=10,10\ngauge00=Radios!RadioComNav1, 0, 0, 10\ngauge01=NoSuchModule!X, 0, 0, 10\n",
                            "p.cfg");
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     try {
         set_up_panel(host, config);
         ADD_FAILURE() << "accepted";
@@ -156,7 +157,7 @@ TEST(PanelConfig, AModuleThatCannotBeLoadedIsNamedWithTheLine) {
 TEST(PanelConfig, WindowsStartAsTheConfigurationSays) {
     PanelConfig config = parse_panel_config(
         "[Window00]\nident=0\nsize=1,1\nvisible=0\n[Window01]\nident=26\nsize=1,1\nvisible=1\n", "p.cfg");
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     set_up_panel(host, config);
     EXPECT_FALSE(host.window_open(0));
     EXPECT_TRUE(host.window_open(26));

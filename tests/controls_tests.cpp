@@ -18,6 +18,7 @@
 #include "host/panel_host.h"
 #include "modules/controls/compass.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -31,7 +32,7 @@ namespace {
 // The trim pointers and the flap marker sit where the painted scales and
 // the slot expect them: rest positions, travels and both ends.
 TEST(Controls, PointersSitOnTheirScales) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Controls");
     struct Case {
         const char* gauge;
@@ -61,7 +62,7 @@ TEST(Controls, PointersSitOnTheirScales) {
 // Whatever the heading, the heading drawn on the card strip at that point
 // lies under the lubber line, on both forms of the compass.
 TEST(Compass, TheHeadingShownSitsUnderTheLubberLine) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Controls");
     host.load("Compasspanel");
     for (const double heading : {0.0, 30.0, 90.0, 180.0, 270.0, 333.0, 360.0}) {
@@ -80,7 +81,7 @@ TEST(Compass, TheHeadingShownSitsUnderTheLubberLine) {
 // Failures: each element listing a key takes the host's action while it is failed.
 
 TEST(Failures, ActOnTheElementsThatListThem) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Controls");
     host.load("Compasspanel");
     struct Case {
@@ -120,7 +121,7 @@ TEST(Failures, ActOnTheElementsThatListThem) {
 // the starter engaged; its left half turns the key back once per click.
 
 TEST(StartKey, TheRightHalfRepeatsWhileHeldTheLeftHalfDoesNot) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Controls");
     GaugeState& key = *host.gauge("Controls!start");
     host.variables().set(kVarMagnetoSwitch, 3);
@@ -173,7 +174,7 @@ MouseHandler handler_of(const Module& module, const std::string& gauge) {
 TEST(WindowToggles, EachTogglesItsWindowAndReturnsTheServicesResult) {
     PANELS services{};
     services.toggle_panel_window = record_toggle;
-    auto module = Module::open(module_file("Controls"));
+    auto module = Module::open(module_file("Controls"), panel_catalogue());
     module->start(&services);
     struct Case {
         const char* gauge;
@@ -198,7 +199,7 @@ TEST(WindowToggles, EachTogglesItsWindowAndReturnsTheServicesResult) {
 TEST(PedestalLevers, EachLeverKeepsItsOwnAnchorFromZero) {
     PANELS services{};
     services.trigger_key_event = record_event;
-    auto module = Module::open(module_file("Pedestal"));
+    auto module = Module::open(module_file("Pedestal"), panel_catalogue());
     module->start(&services);
     MouseHandler throttle = handler_of(*module, "Acelerador");
     MouseHandler mixture = handler_of(*module, "Mescla");

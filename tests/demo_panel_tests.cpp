@@ -26,6 +26,8 @@
 #include "modules/compasspanel/layout.h"
 #include "modules/controls/layout.h"
 #include "test_support.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace panel::render;
@@ -82,7 +84,7 @@ class DemoPanel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         config_ = std::make_unique<PanelConfig>(read_panel_config(kConfig));
-        host_ = std::make_unique<PanelHost>(PANEL_GAUGE_DIR);
+        host_ = std::make_unique<PanelHost>(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
         set_up_panel(*host_, *config_);
         host_->update();
     }

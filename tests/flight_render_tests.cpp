@@ -12,6 +12,8 @@
 #include "host/panel_host.h"
 #include "host/render/gauge_renderer.h"
 #include "test_support.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace panel::render;
@@ -90,7 +92,7 @@ struct Point {
 // it) lies within 2 pixels of the centre of the printed mark at the tip's
 // distance from the pivot on the face bitmap.
 TEST(FlightInstruments, EachNeedlesTipLiesOnThePrintedMarkForItsValue) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
     host.load("Mainpanel");
     host.load("Attitudepanel");
     host.press(*host.gauge("Mainpanel!ManPress2"), 150, 150);  // shown
@@ -153,7 +155,7 @@ bool is_sky(Colour c) { return c.b > 150 && c.b > c.r + 60; }
 bool is_ground(Colour c) { return c.r > 80 && c.r > c.b + 30 && c.g > c.b; }
 
 struct Attitude : ::testing::Test {
-    PanelHost host{PANEL_GAUGE_DIR};
+    PanelHost host{PANEL_GAUGE_DIR, panel::model::make_aircraft_source()};
     Renderer renderer;
     void SetUp() override { host.load("Attitudepanel"); }
     Surface draw(double pitch, double bank) {
@@ -207,7 +209,7 @@ TEST_F(Attitude, NoseUpMovesTheHorizonDownAndTheLimitHoldsIt) {
 // -- the view spots and the whole set -----------------------------------------------------
 
 TEST(FlightInstruments, NothingOfTheViewSpotsIsDrawn) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
     host.load("Mainpanel");
     host.update();
     Renderer renderer;

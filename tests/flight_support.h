@@ -16,6 +16,7 @@
 #include "host/model/aircraft_model.h"
 #include "host/model/units.h"
 #include "host/variables.h"
+#include "host/systems/systems.h"
 
 namespace flight_support {
 
@@ -26,7 +27,7 @@ constexpr double kLeverFull = panel::model::kLeverFull;
 constexpr int kStepsPerSecond = 18;
 
 struct Flight {
-    panel::Variables vars;
+    panel::Variables vars{panel::panel_catalogue()};
     panel::model::AircraftModel model;
     std::set<uint32_t> failures;
 

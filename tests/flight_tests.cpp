@@ -11,6 +11,8 @@
 #include "host/module.h"
 #include "host/panel_host.h"
 #include "test_support.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -61,7 +63,7 @@ TEST(ViewSpots, EachClickClosesTwoWindowsThenOpensOneAndReturnsWhatTheOpenReturn
     services.close_panel_window = log_close;
     services.open_panel_window = log_open;
     services.toggle_panel_window = log_toggle;
-    auto module = Module::open(module_file("Mainpanel"));
+    auto module = Module::open(module_file("Mainpanel"), panel_catalogue());
     module->start(&services);
 
     struct Case {
@@ -87,7 +89,7 @@ TEST(ViewSpots, EachClickClosesTwoWindowsThenOpensOneAndReturnsWhatTheOpenReturn
 }
 
 TEST(ManPress2, OnlyTheUpdateServiceAppliesTheSwitch) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
     host.load("Mainpanel");
     host.update();
     GaugeState& gauge = *host.gauge("Mainpanel!ManPress2");
@@ -112,7 +114,7 @@ TEST(ManPress2, OnlyTheUpdateServiceAppliesTheSwitch) {
 }
 
 TEST(ManPress2, TheSideThirdsKeepTheirHelpWhileHiddenAndShown) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
     host.load("Mainpanel");
     GaugeState& gauge = *host.gauge("Mainpanel!ManPress2");
     for (int state = 0; state < 2; ++state) {

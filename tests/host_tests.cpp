@@ -11,6 +11,7 @@
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
 #include "tests/manifest.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -34,7 +35,7 @@ std::vector<Report> reports(PanelHost& host) {
 }
 
 struct TestGaugeHost : ::testing::Test {
-    PanelHost host{PANEL_GAUGE_DIR};
+    PanelHost host{PANEL_GAUGE_DIR, make_panel_systems()};
     GaugeState* gauge = nullptr;
     void SetUp() override {
         host.load("TestGauge");
@@ -81,7 +82,7 @@ TEST_F(TestGaugeHost, DragAreasWithoutRepeatDoNotRepeat) {
 }
 
 TEST(Mouse, CursorAndHelpOverTheRadio) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Radios");
     GaugeState& radio = *host.gauge("Radios!RadioComNav1");
     struct Case {
@@ -115,7 +116,7 @@ TEST(Mouse, EveryHelpIdHasItsTextAndEveryCursorItsName) {
     EXPECT_EQ(help_text(0), nullptr);
     EXPECT_EQ(help_text(4242), nullptr);
 
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     for (const manifest::ModuleRow& m : manifest::modules()) host.load(m.name);
     for (GaugeState* gauge : host.gauges()) {
         for (const MouseArea& area : gauge->mouse_areas()) {
@@ -132,7 +133,7 @@ TEST(Mouse, EveryHelpIdHasItsTextAndEveryCursorItsName) {
 }
 
 TEST(Failures, ActOnTheElementsThatListThem) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Radios");
     GaugeState& radio = *host.gauge("Radios!RadioComNav1");
     host.press(radio, 95, 195);
@@ -162,7 +163,7 @@ TEST(Failures, ActOnTheElementsThatListThem) {
 }
 
 TEST(Windows, ServicesChangeAndRecordTheWindows) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     PANELS* services = host.services();
     EXPECT_TRUE(host.window_open(0));
     EXPECT_FALSE(host.window_open(26));
@@ -180,7 +181,7 @@ TEST(Windows, ServicesChangeAndRecordTheWindows) {
 }
 
 TEST(Variables, LookupFillsTheValueAsTheHostTypesIt) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.variables().set(kVarCom1Frequency, 0x2345);
     host.update(3);
     MODULE_VAR com{.token = kVarCom1Frequency, .host_reference = nullptr, .host_type = 0, .value = {}, .previous_value = {}};
@@ -202,7 +203,7 @@ struct ScriptOutcome {
     std::string err;
 };
 ScriptOutcome run(const std::string& text) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     std::ostringstream out, err;
     ScriptOptions options;
     options.modules_dir = PANEL_GAUGE_DIR;
@@ -277,7 +278,7 @@ TEST(Script, ErrorsStopAtTheFirstAndNameTheLine) {
 // the host says so, naming the gauge and the token; the script fails.
 TEST(Variables, AnUnlistedLookupFailsTheScriptNamingTheToken) {
     {
-        PanelHost host(PANEL_GAUGE_DIR);
+        PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
         host.load("UnlistedLookup");
         host.update(3);
         ASSERT_EQ(host.take_faults(),

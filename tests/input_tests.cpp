@@ -19,6 +19,7 @@
 #include "host/resources.h"
 #include "host/script.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 // Under AddressSanitizer the allocator is the sanitizer's, and freed memory
 // waits in quarantine: ask it what is in use.
@@ -180,7 +181,7 @@ TEST(ModuleFiles, OnlyRegularFilesOfASaneSizeAreLoaded) {
         {"Huge", scratch.path("Huge.so") + ": the module file is 268435457 bytes, more than the limit of 256 MiB"},
         {"Missing", scratch.path("Missing.so") + ": no such module file"},
     };
-    PanelHost host(scratch.dir.string());
+    PanelHost host(scratch.dir.string(), make_panel_systems());
     for (const Case& c : cases) {
         try {
             host.load(c.name);
@@ -200,7 +201,7 @@ TEST(ModuleFiles, OnlyRegularFilesOfASaneSizeAreLoaded) {
 // A module name is a plain name looked up in the modules directory only.
 TEST(ModuleFiles, ModuleNamesAreNeverPaths) {
     using namespace std::string_literals;
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     for (std::string name : {"../gauges/Radios"s, "/lib/x86_64-linux-gnu/libm.so.6"s, ".."s, ""s, "Radios.so"s,
                              "Ra\0dios"s, std::string(65, 'A')}) {
         EXPECT_THROW(host.load(name), LoadError) << name;
@@ -217,7 +218,7 @@ TEST(ModuleFiles, TheSameFileUnderASecondNameIsRefused) {
     Scratch scratch;
     fs::create_symlink(module_file("Radios"), scratch.path("Radios.so"));
     fs::create_symlink(module_file("Radios"), scratch.path("Stack.so"));
-    PanelHost host(scratch.dir.string());
+    PanelHost host(scratch.dir.string(), make_panel_systems());
     host.load("Radios");
     try {
         host.load("Stack");
@@ -244,7 +245,7 @@ size_t allocated_bytes() {
 // Loading a module again and again leaves nothing behind: memory held
 // stays level, and the library is unmapped each time.
 TEST(ModuleFiles, ReloadingAThousandTimesDoesNotGrow) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     auto reload = [&](int times) {
         for (int i = 0; i < times; ++i) {
             host.load("TestGauge");
@@ -271,9 +272,9 @@ struct ScriptResult {
 };
 
 ScriptResult run_text(const std::string& script) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     std::ostringstream out, err;
-    ScriptOptions options{.modules_dir = PANEL_GAUGE_DIR, .renderer = {}};
+    ScriptOptions options{.modules_dir = PANEL_GAUGE_DIR, .make_source = make_panel_systems, .renderer = {}};
     int code = run_script_text(script, "t.panel", host, options, out, err);
     return {code, out.str(), err.str()};
 }

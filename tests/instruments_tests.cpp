@@ -14,6 +14,7 @@
 #include "framework/numbers/navigation.h"
 #include "host/panel_host.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -23,7 +24,7 @@ namespace {
 const ElementState& element(GaugeState& g, size_t number) { return g.elements().at(number - 1); }
 
 struct Instruments : ::testing::Test {
-    PanelHost host{PANEL_GAUGE_DIR};
+    PanelHost host{PANEL_GAUGE_DIR, make_panel_systems()};
     void SetUp() override {
         host.load("Gyropanel");
         host.load("Navpanel");
@@ -181,7 +182,7 @@ void check_probe(PanelHost& host, const Probe& p) {
 
 // Both ends and a mid value of every printed scale a needle points at.
 TEST(NeedleProbes, EachTipEndsOnTheMarkPrintedForItsValue) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Gyropanel");
     const Probe probes[] = {
         {"Gyropanel!Adfrpm", 289, 3, kVarEngineRpm, 0, 1, 106},
@@ -205,7 +206,7 @@ TEST(NeedleProbes, EachTipEndsOnTheMarkPrintedForItsValue) {
 // at half and full scale, and the centre circle's rim at zero. Vor1's course dots
 // lie along y 155 and its glideslope dots along x 147; Vor2's along y 180.
 TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Navpanel");
     const struct {
         const char* gauge;
@@ -246,7 +247,7 @@ TEST(NeedleProbes, DeviationNeedlesCrossTheirDots) {
 
 // The reference pointer at both ends of its scale stands on the arc's end marks.
 TEST(NeedleProbes, TheEgtReferenceReachesTheArcsEnds) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Gyropanel");
     GaugeState& egt = *host.gauge("Gyropanel!Egt");
     const auto click = [&](int32_t x) {

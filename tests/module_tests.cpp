@@ -16,6 +16,7 @@
 #include "host/resources.h"
 #include "tests/manifest.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using test_support::module_file;
@@ -57,7 +58,7 @@ TEST(ModuleFile, CarriesItsBitmapsAtTheDeclaredSizes) {
 
 TEST(ModuleFile, LinkageListsTheGaugesInTableOrder) {
     for (const manifest::ModuleRow& m : manifest::modules()) {
-        auto module = Module::open(module_file(m.name));
+        auto module = Module::open(module_file(m.name), panel_catalogue());
         const GAUGESLINKAGE& linkage = *module->linkage();
         EXPECT_EQ(linkage.module_id, 0x13u) << m.name;
         EXPECT_EQ(linkage.module_version, m.header_version == 800 ? 0x800u : 0u) << m.name;
@@ -72,7 +73,7 @@ TEST(ModuleFile, LinkageListsTheGaugesInTableOrder) {
 // What a pilot clicks must lie on what is drawn, and each needle must turn
 // about the hub drawn on its bitmap.
 TEST(ModuleFile, ClickAreasLieOnTheFaceAndNeedlesTurnAboutTheirHubs) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     for (const manifest::ModuleRow& m : manifest::modules()) {
         host.load(m.name);
         for (const std::string& name : m.gauges) {
@@ -133,7 +134,7 @@ TEST(StandardRoutines, HandTheHostTheFirstGaugesRootWhateverGaugeTheyServe) {
     services.element_list_generate = record_generate;
     services.element_list_plot = record_plot;
     services.element_list_kill = record_kill;
-    auto module = Module::open(module_file("Radios"));
+    auto module = Module::open(module_file("Radios"), panel_catalogue());
     module->start(&services);
     ELEMENT_HEADER* first_root = module->gauges()[0]->elements[0];
     GAUGEHDR* second = module->gauges()[1];
@@ -163,7 +164,7 @@ TEST(StandardRoutines, HandTheHostTheFirstGaugesRootWhateverGaugeTheyServe) {
 }
 
 TEST(Loading, LoadingAgainGivesAFreshModule) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Radios");
     host.press(*host.gauge("Radios!RadioComNav1"), 95, 195);  // VOL/OFF knob, right half
     host.update();
@@ -188,7 +189,7 @@ TEST(Loading, BrokenModulesAreRefusedCleanly) {
         {"BrokenMissingBitmap", "BrokenMissingBitmap!Test element 3 (icon): first icon bitmap 300 is not in the module file"},
         {"BrokenHighlight", "BrokenHighlight!Test element 4 (string): highlight 1 covers characters 3 to 4, outside the text"},
     };
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     for (const Case& c : cases) {
         try {
             host.load(c.module);
@@ -204,7 +205,7 @@ TEST(Loading, BrokenModulesAreRefusedCleanly) {
 }
 
 TEST(Loading, MissingAndForeignFilesNameTheCause) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     EXPECT_THROW(
         {
             try {

@@ -14,6 +14,8 @@
 #include "host/model/navaids.h"
 #include "host/model/navigation.h"
 #include "host/variables.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace ::sim;  // the host's numbers
 using panel::Variables;
@@ -65,7 +67,7 @@ struct Tuning {
 };
 
 Variables receive(const NavPosition& position, const Tuning& tuning = {}) {
-    Variables vars;
+    Variables vars(panel::panel_catalogue());
     vars.set(kVarNav1Frequency, tuning.nav1);
     vars.set(kVarNav2Frequency, tuning.nav2);
     vars.set(kVarNav1Obs, tuning.course1);

@@ -9,6 +9,7 @@
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -16,7 +17,7 @@ using namespace ::sim;
 namespace {
 
 TEST(ComNav, DigitsAboveNineAreCutToTheWindowsSixCharacters) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Radios");
     GaugeState& radio = *host.gauge("Radios!RadioComNav1");
     host.press(radio, 95, 195);
@@ -33,7 +34,7 @@ TEST(ComNav, DigitsAboveNineAreCutToTheWindowsSixCharacters) {
 }
 
 TEST(ComNav, TheValueIsTheFrequencyReadUnsigned) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Radios");
     host.variables().set(kVarNav2Frequency, -1);  // every bit set
     host.update();

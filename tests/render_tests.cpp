@@ -5,8 +5,7 @@
 
 #include "host/panel_setup.h"
 #include "host/render/gauge_renderer.h"
-#include "host/render/map_source.h"
-#include "host/model/aircraft_model.h"
+#include "host/systems/systems.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/radios.h"
 #include "framework/numbers/simulator.h"
@@ -41,7 +40,7 @@ bool is_magenta(Rgb c) { return c.r > 200 && c.b > 200 && c.g < 60; }
 bool is_white(Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 
 struct RenderGauges : ::testing::Test {
-    PanelHost host{PANEL_GAUGE_DIR};
+    PanelHost host{PANEL_GAUGE_DIR, make_panel_systems()};
     Renderer renderer;
     void SetUp() override { host.load("RenderGauges"); }
     // Needles turn at most their rate limit a cycle: 30 cycles of 6 degrees
@@ -191,7 +190,7 @@ TEST_F(RenderGauges, NeedlesMoveAtMostTheirRateLimitPerUpdate) {
 
 // The radio configuration of the demo aircraft.
 struct RadioPanel : ::testing::Test {
-    PanelHost host{PANEL_GAUGE_DIR};
+    PanelHost host{PANEL_GAUGE_DIR, make_panel_systems()};
     PanelConfig config = read_panel_config(std::string(PANEL_SOURCE_DIR) + "/aircraft/radios.cfg");
     Renderer renderer;
     void SetUp() override { set_up_panel(host, config); }
@@ -252,18 +251,8 @@ TEST_F(RadioPanel, GaugesScaleToTheirPlacement) {
     EXPECT_EQ(cairo_image_surface_get_width(window.get()), config.windows[0].width * 2);
 }
 
-// The GPS map follows the aircraft model, and steps its range out until the
-// airport is on it.
-TEST(MovingMap, FollowsTheAircraftAndKeepsTheAirportInRange) {
-    PanelHost host(PANEL_GAUGE_DIR);
-    host.place_aircraft(panel::model::Situation::Approach);
-    const panel::model::FlightState& f = host.aircraft().flight();
-    const MapAircraft on_approach = map_aircraft(host);
-    EXPECT_DOUBLE_EQ(on_approach.latitude, f.latitude_deg);
-    EXPECT_DOUBLE_EQ(on_approach.longitude, f.longitude_deg);
-    EXPECT_DOUBLE_EQ(on_approach.track, f.heading_deg);
-    EXPECT_NEAR(on_approach.ground_speed, f.airspeed_fps / 1.68781, 1e-6);
-
+// The GPS map steps its range out until the airport is on it.
+TEST(MovingMap, KeepsTheAirportInRange) {
     const std::vector<MapPlace> airport{{MapPlace::Kind::Airport, "HOME", 50.0, 8.0}};
     struct Case {
         double miles_north;

@@ -14,6 +14,8 @@
 #include "host/panel_host.h"
 #include "host/script.h"
 #include "host/model/aircraft_model.h"
+#include "host/model/aircraft_source.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 namespace n = ::sim;
@@ -42,7 +44,7 @@ TEST(Simulate, FailuresInForceJoinThoseAskedForAndTheBuses) {
         {"repaired, avionics still off", 0, 0, 0, n::kFailElectrical, {n::kFailAvionics}},
         {"avionics on", n::kVarAvionicsMaster, 1, 0, 0, {}},
     };
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
     for (const Step& s : steps) {
         if (s.token != 0) host.variables().set(s.token, s.value);
         if (s.fail) host.fail(s.fail);
@@ -54,8 +56,8 @@ TEST(Simulate, FailuresInForceJoinThoseAskedForAndTheBuses) {
 
 // A plain update moves nothing physics moves; simulate does.
 TEST(Simulate, UpdateMovesNothingPhysicsMoves) {
-    PanelHost host(PANEL_GAUGE_DIR);
-    host.place_aircraft(panel::model::Situation::Runway);
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
+    ASSERT_TRUE(host.start("runway"));
     host.variables().set(n::kVarThrottleLever, 16383);
     host.simulate(90);
     Variables before = host.variables();
@@ -86,7 +88,7 @@ TEST(Simulate, ScriptCommands) {
         {"situation runway\nsimulate 10\nexpect var 390 650 150\n", 0, ""},
     };
     for (const Case& c : cases) {
-        PanelHost host(PANEL_GAUGE_DIR);
+        PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
         ScriptOptions options;
         options.modules_dir = PANEL_GAUGE_DIR;
         options.max_cycles = 40;
@@ -97,3 +99,19 @@ TEST(Simulate, ScriptCommands) {
 }
 
 }  // namespace
+
+// The GPS map follows the aircraft model: where it is, its track (its true
+// heading, in calm air) and its ground speed (its true airspeed).
+TEST(Simulate, TheMapFollowsTheAircraft) {
+    auto source = panel::model::make_aircraft_source();
+    panel::model::AircraftSource& aircraft = *source;
+    PanelHost host(PANEL_GAUGE_DIR, std::move(source));
+    ASSERT_TRUE(host.start("approach"));
+    const panel::model::FlightState& f = aircraft.aircraft().flight();
+    const MapAircraft on_approach = host.source().map_aircraft().value();
+    EXPECT_DOUBLE_EQ(on_approach.latitude, f.latitude_deg);
+    EXPECT_DOUBLE_EQ(on_approach.longitude, f.longitude_deg);
+    EXPECT_DOUBLE_EQ(on_approach.track, f.heading_deg);
+    EXPECT_NEAR(on_approach.ground_speed, f.airspeed_fps / 1.68781, 1e-6);
+    EXPECT_FALSE(host.start("moon"));
+}

@@ -15,6 +15,7 @@
 #include "framework/numbers/fuel.h"
 #include "host/panel_host.h"
 #include "tests/test_support.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 using namespace ::sim;
@@ -25,7 +26,7 @@ namespace {
 // were drawn for: the throttle 50 pixels up, the propeller 8 left and 35 up,
 // the mixture 15 left and 37 up; pulled out it rests on its place.
 TEST(Switchpanel, LeverKnobsTravelAlongTheirShafts) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Switchpanel");
     struct Case {
         const char* gauge;
@@ -52,7 +53,7 @@ TEST(Switchpanel, LeverKnobsTravelAlongTheirShafts) {
 // Each needle points at the face pixel its dial prints the value at: the
 // direction from its pivot, clockwise from 3 o'clock, as the host turns it.
 TEST(Switchpanel, NeedlesPointAtTheirScaleMarks) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Switchpanel");
     const auto towards = [](PIXPOINT pivot, double x, double y) {
         double a = std::atan2(y - pivot.y, x - pivot.x) * 180.0 / M_PI;
@@ -98,7 +99,7 @@ TEST(Switchpanel, NeedlesPointAtTheirScaleMarks) {
 // suction needles, a failed fuel indication drops both fuel needles to
 // empty; the ammeter, the clock and the faces list none.
 TEST(Switchpanel, FailuresActOnTheNeedlesThatListThem) {
-    PanelHost host(PANEL_GAUGE_DIR);
+    PanelHost host(PANEL_GAUGE_DIR, make_panel_systems());
     host.load("Switchpanel");
     using enum FailureAction;
     struct Case {

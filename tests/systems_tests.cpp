@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/systems.h"
+#include "host/systems/systems.h"
 #include "host/systems/system.h"
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/clock.h"
@@ -47,7 +47,7 @@ TEST(Tuning, StepsAndWrapsLikeARealRadio) {
     for (const Case& c : cases) {
         const KeyEventInfo* info = find_key_event(c.event);
         ASSERT_NE(info, nullptr) << c.event;
-        Variables vars;
+        Variables vars(panel_catalogue());
         uint32_t token = c.event == kEventCom2FractInc ? kVarCom2Frequency
                          : c.event == kEventNav2WholeDec ? kVarNav2Frequency
                          : (c.event >= kEventNav1WholeDec && c.event <= kEventNav1FractInc) ? kVarNav1Frequency
@@ -68,9 +68,9 @@ TEST(Systems, EveryEventActsOnItsOwnSystemOnly) {
         for (const VariableInfo& v : system.variables) owner[v.token] = system.name;
     }
     for (const System& system : all_systems()) {
-        std::vector<Variables> starts(1);
+        std::vector<Variables> starts(1, Variables(panel_catalogue()));
         for (const KeyEventInfo& other : system.events) {
-            other.apply(starts.emplace_back(), 0);
+            other.apply(starts.emplace_back(panel_catalogue()), 0);
         }
         for (const KeyEventInfo& e : system.events) {
             bool moved = false;
@@ -86,7 +86,7 @@ TEST(Systems, EveryEventActsOnItsOwnSystemOnly) {
             EXPECT_TRUE(moved) << e.name << " never changes anything";
         }
     }
-    Variables vars;
+    Variables vars(panel_catalogue());
     EXPECT_FALSE(apply_key_event(vars, 66439, 0));  // not an event of this panel
 }
 
@@ -116,7 +116,7 @@ TEST(Systems, StackEventsStepAndWrap) {
         {kEventAudioMarker, kVarAudioMarker, 1, 0},
     };
     for (const Case& c : cases) {
-        Variables vars;
+        Variables vars(panel_catalogue());
         vars.set(c.token, c.before);
         apply_key_event(vars, c.event, 1);
         EXPECT_EQ(vars.get(c.token), c.after) << find_key_event(c.event)->name << " from " << c.before;
@@ -187,7 +187,7 @@ TEST(Systems, AircraftControlsStepStopAndWrap) {
         {kEventPrimer, 0, kVarPrimer, 0, 1},
     };
     for (const Case& c : cases) {
-        Variables vars;
+        Variables vars(panel_catalogue());
         vars.set(c.token, c.before);
         EXPECT_TRUE(apply_key_event(vars, c.event, c.parameter));
         EXPECT_DOUBLE_EQ(vars.get(c.token), c.after) << find_key_event(c.event)->name << " from " << c.before;
@@ -196,7 +196,7 @@ TEST(Systems, AircraftControlsStepStopAndWrap) {
 
 // The minutes button wraps the minutes alone: setting a clock never carries.
 TEST(Systems, ClockButtonsSetOneFieldOnly) {
-    Variables vars;
+    Variables vars(panel_catalogue());
     vars.set(kVarClockHours, 9);
     vars.set(kVarClockMinutes, 59);
     apply_key_event(vars, kEventClockMinutesInc, 0);
@@ -217,7 +217,7 @@ TEST(Systems, MasterSwitchHalvesAreInterlocked) {
         {0, 0, kEventBatteryMaster, 1, 0},
     };
     for (const Case& c : cases) {
-        Variables vars;
+        Variables vars(panel_catalogue());
         vars.set(kVarBatteryMaster, c.battery);
         vars.set(kVarAlternatorMaster, c.alternator);
         apply_key_event(vars, c.event, 0);
@@ -228,21 +228,21 @@ TEST(Systems, MasterSwitchHalvesAreInterlocked) {
 
 // Sprites turn by their variable in the unit the catalogue gives it.
 TEST(Variables, AnglesInDegreesTurnIntoRadians) {
-    EXPECT_DOUBLE_EQ(angle_in_radians(kVarGyroHeading, 90), std::numbers::pi / 2);
-    EXPECT_DOUBLE_EQ(angle_in_radians(kVarBank, -180), -std::numbers::pi);
-    EXPECT_DOUBLE_EQ(angle_in_radians(kVarTicks, 1.5), 1.5);  // not an angle in degrees
-    EXPECT_DOUBLE_EQ(angle_in_radians(0, 2), 2);              // no variable
+    EXPECT_DOUBLE_EQ(angle_in_radians(find_variable(kVarGyroHeading), 90), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(angle_in_radians(find_variable(kVarBank), -180), -std::numbers::pi);
+    EXPECT_DOUBLE_EQ(angle_in_radians(find_variable(kVarTicks), 1.5), 1.5);  // not an angle in degrees
+    EXPECT_DOUBLE_EQ(angle_in_radians(nullptr, 2), 2);                       // no variable
 }
 
 // A compass card turns against the heading, course or card setting it shows,
 // so that the value stands under the lubber line; a bank turns its picture
 // as the sign of the product says.
 TEST(Variables, CompassCardsTurnAgainstTheirDirection) {
-    EXPECT_DOUBLE_EQ(sprite_turn(kVarGyroHeading, 90), -std::numbers::pi / 2);
-    EXPECT_DOUBLE_EQ(sprite_turn(kVarNav1Obs, 270), -std::numbers::pi * 1.5);
-    EXPECT_DOUBLE_EQ(sprite_turn(kVarNav2Obs, -45), std::numbers::pi / 4);
-    EXPECT_DOUBLE_EQ(sprite_turn(kVarAdfCard, 180), -std::numbers::pi);
-    EXPECT_DOUBLE_EQ(sprite_turn(kVarBank, -30), -std::numbers::pi / 6);
+    EXPECT_DOUBLE_EQ(sprite_turn(find_variable(kVarGyroHeading), 90), -std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(sprite_turn(find_variable(kVarNav1Obs), 270), -std::numbers::pi * 1.5);
+    EXPECT_DOUBLE_EQ(sprite_turn(find_variable(kVarNav2Obs), -45), std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(sprite_turn(find_variable(kVarAdfCard), 180), -std::numbers::pi);
+    EXPECT_DOUBLE_EQ(sprite_turn(find_variable(kVarBank), -30), -std::numbers::pi / 6);
 }
 
 TEST(Frequencies, ConvertBetweenDigitsAndHundredths) {

@@ -13,6 +13,7 @@
 #include "framework/records.h"
 #include "host/gauge_state.h"
 #include "host/validate.h"
+#include "host/systems/systems.h"
 
 using namespace panel;
 
@@ -119,7 +120,7 @@ public:
                             code_range(reinterpret_cast<const void*>(routine_with_value)),
                             code_range(reinterpret_cast<const void*>(start_or_stop)),
                             code_range(reinterpret_cast<const void*>(handler))});
-        return validate_module("Synthetic", records_->import, records_->linkage, resources_, space).faults;
+        return validate_module("Synthetic", records_->import, records_->linkage, resources_, space, panel_catalogue()).faults;
     }
 
 private:
@@ -204,7 +205,7 @@ TEST(Validator, RecordsAtTheLimitsAreHandledSafely) {
     r.sprite.header.offset = {16384, -16384};
     ASSERT_EQ(module.validate(), std::vector<std::string>{});
     GaugeState gauge("Synthetic", &r.header, module.resources());
-    Variables vars;
+    Variables vars(panel_catalogue());
     vars.set(1, 1e300);
     gauge.update(vars, {}, true);
     vars.set(1, -0.5);
@@ -219,7 +220,7 @@ TEST(Validator, IconValuesBetweenMinusOneAndZeroShowNoIcon) {
     SyntheticModule module;
     Records& r = module.records();
     GaugeState gauge("Synthetic", &r.header, module.resources());
-    Variables vars;
+    Variables vars(panel_catalogue());
     struct Case {
         double value;
         int32_t bitmap;

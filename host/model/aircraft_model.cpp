@@ -42,7 +42,7 @@ bool failed(const std::set<uint32_t>& failures, uint32_t key) { return failures.
 }  // namespace
 
 AircraftModel::AircraftModel() {
-    Variables fresh;
+    Variables fresh(panel_catalogue());
     place_state(Situation::Cruise, CockpitControls::read(fresh));
 }
 

@@ -19,7 +19,8 @@
 #include <cstdint>
 #include <optional>
 #include <set>
-#include <string>
+#include <span>
+#include <string_view>
 
 #include "host/model/atmosphere.h"
 #include "host/model/attitude_indicator.h"
@@ -49,9 +50,9 @@ enum class Situation {
     Cruise,    // the demo's cruise, as a fresh host's variables show it
     Approach,  // twelve miles out on the demo runway's centreline, about 2000 ft above it
 };
-std::optional<Situation> situation_named(const std::string& name);
-// The names, for messages: "ramp, runway, cruise, approach".
-const char* situation_names();
+// The situations' names ("ramp", "runway", ...), in the order above.
+std::span<const std::string_view> situation_names();
+std::optional<Situation> situation_named(std::string_view name);
 
 class AircraftModel {
 public:

@@ -3,6 +3,7 @@
 // put the aircraft in.
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/controls.h"
@@ -16,6 +17,7 @@
 #include "host/model/geodesy.h"
 #include "host/model/navigation.h"
 #include "host/model/units.h"
+#include "host/systems/systems.h"
 
 namespace panel::model {
 namespace {
@@ -84,15 +86,22 @@ void apply(const Setting (&settings)[N], Variables& vars) {
 
 }  // namespace
 
-std::optional<Situation> situation_named(const std::string& name) {
-    if (name == "ramp") return Situation::Ramp;
-    if (name == "runway") return Situation::Runway;
-    if (name == "cruise") return Situation::Cruise;
-    if (name == "approach") return Situation::Approach;
+namespace {
+
+// The names, in the order of the situations.
+constexpr std::string_view kSituationNames[] = {"ramp", "runway", "cruise", "approach"};
+static_assert(std::size(kSituationNames) == static_cast<size_t>(Situation::Approach) + 1);
+
+}  // namespace
+
+std::span<const std::string_view> situation_names() { return kSituationNames; }
+
+std::optional<Situation> situation_named(std::string_view name) {
+    for (size_t i = 0; i < std::size(kSituationNames); ++i) {
+        if (kSituationNames[i] == name) return static_cast<Situation>(i);
+    }
     return std::nullopt;
 }
-
-const char* situation_names() { return "ramp, runway, cruise, approach"; }
 
 double AircraftModel::approach_altitude_ft() {
     return std::round((demo_runway_start().altitude_ft + kApproachHeightFt) / 100.0) * 100.0;

@@ -14,7 +14,6 @@
 
 #include "framework/numbers/windows.h"
 #include "host/render/element_picture.h"
-#include "host/render/map_source.h"
 #include "host/render/moving_map.h"
 #include "host/render/text.h"
 
@@ -209,8 +208,10 @@ void Renderer::draw_window_into(cairo_t* cr, PanelHost& host, const WindowConfig
 }
 
 void Renderer::draw_gps_map(cairo_t* cr, const PanelHost& host, const MapArea& area) {
-    const MapAircraft aircraft = map_aircraft(host);
-    draw_moving_map(cr, area, aircraft, demo_area_places(), automatic_map_range(aircraft, demo_area_places()));
+    // A source that knows no position shows the map's empty grid.
+    const MapAircraft aircraft = host.source().map_aircraft().value_or(MapAircraft{});
+    const std::span<const MapPlace> places = host.source().map_places();
+    draw_moving_map(cr, area, aircraft, places, automatic_map_range(aircraft, places));
 }
 
 Surface Renderer::gps_map_image(PanelHost& host, const WindowConfig& window) {

@@ -19,8 +19,7 @@
 #include "host/panel_setup.h"
 #include "host/script.h"
 #include "host/serve/draw_ops.h"
-#include "host/model/aircraft_model.h"
-#include "host/systems.h"
+#include "host/model/aircraft_source.h"
 
 namespace panel::serve {
 namespace {
@@ -150,7 +149,7 @@ LivePanel::LivePanel(std::string modules_dir, PanelConfig config)
             scenarios_.push_back(entry.path().stem().string());
     }
     std::sort(scenarios_.begin(), scenarios_.end());
-    auto host = std::make_unique<PanelHost>(modules_dir_);
+    auto host = std::make_unique<PanelHost>(modules_dir_, model::make_aircraft_source());
     set_up_panel(*host, config_);
     host->update();
     take_host(std::move(host));
@@ -209,7 +208,7 @@ const std::string& LivePanel::hello() {
             json areas = json::array();
             for (const MouseArea& a : g->mouse_areas()) {
                 const MOUSERECT& r = *a.rect;
-                const KeyEventInfo* event = r.event_id != 0 ? find_key_event(r.event_id) : nullptr;
+                const KeyEventInfo* event = r.event_id != 0 ? host_->catalogue().event(r.event_id) : nullptr;
                 const char* help = help_text(r.help_id);
                 areas.push_back({{"box", {a.left, a.top, a.right, a.bottom}},
                                  {"depth", a.depth},
@@ -243,7 +242,7 @@ const std::string& LivePanel::hello() {
                            {"gauges", std::move(gauges)}});
     }
     json catalogue = json::array();
-    for (const VariableInfo& v : variable_catalogue())
+    for (const VariableInfo& v : host_->catalogue().variables())
         catalogue.push_back({{"token", v.token},
                              {"name", v.name},
                              {"unit", v.unit},
@@ -253,11 +252,11 @@ const std::string& LivePanel::hello() {
     for (const FailureName& f : kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
     json shortcuts = json::array();
     for (const Shortcut& s : kShortcuts) {
-        const KeyEventInfo* event = find_key_event(s.event);
+        const KeyEventInfo* event = host_->catalogue().event(s.event);
         shortcuts.push_back({{"key", s.key}, {"event", s.event}, {"name", event ? event->name : ""}});
     }
     json situations = json::array();
-    for (const char* name : {"ramp", "runway", "cruise", "approach"}) situations.push_back(name);
+    for (std::string_view name : host_->source().situations()) situations.push_back(name);
     json hello = {{"type", "hello"},
                   {"panel", {{"width", config_.screen().width}, {"height", config_.screen().height}, {"windows", std::move(windows)}}},
                   {"catalogue", std::move(catalogue)},
@@ -273,13 +272,13 @@ bool LivePanel::map_moved() {
     if (config_.window(::sim::kWindowGps) == nullptr || !host_->window_open(::sim::kWindowGps)) return false;
     // At most twice a second, and only when the aircraft moved or turned.
     if (++map_cycles_ < 9) return false;
-    const auto& f = host_->aircraft().flight();
-    if (std::fabs(f.latitude_deg - map_lat_) < 1e-5 && std::fabs(f.longitude_deg - map_lon_) < 1e-5 &&
-        std::fabs(f.heading_deg - map_track_) < 0.5)
+    const MapAircraft f = host_->source().map_aircraft().value_or(MapAircraft{});
+    if (std::fabs(f.latitude - map_lat_) < 1e-5 && std::fabs(f.longitude - map_lon_) < 1e-5 &&
+        std::fabs(f.track - map_track_) < 0.5)
         return false;
-    map_lat_ = f.latitude_deg;
-    map_lon_ = f.longitude_deg;
-    map_track_ = f.heading_deg;
+    map_lat_ = f.latitude;
+    map_lon_ = f.longitude;
+    map_track_ = f.track;
     map_cycles_ = 0;
     return true;
 }
@@ -288,7 +287,7 @@ std::optional<std::string> LivePanel::frame() {
     std::string out = "{\"type\":\"frame\",\"tick\":";
     out += std::to_string(host_->variables().get_integer(::sim::kVarTicks));
     char seconds[40];
-    std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", host_->aircraft().seconds());
+    std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", host_->source().seconds());
     out += seconds;
     const size_t bare = out.size();
 
@@ -331,7 +330,7 @@ std::optional<std::string> LivePanel::frame() {
     if (!events.empty()) {
         json list = json::array();
         for (const SentEvent& e : events) {
-            const KeyEventInfo* info = find_key_event(e.id);
+            const KeyEventInfo* info = host_->catalogue().event(e.id);
             list.push_back({{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});
         }
         out += ",\"events\":" + list.dump();
@@ -419,9 +418,9 @@ int LivePanel::run_scenario(const std::string& path, std::string& output) {
     host_.reset();
     std::unique_ptr<PanelHost> host;
     try {
-        host = std::make_unique<PanelHost>(modules_dir_);
+        host = std::make_unique<PanelHost>(modules_dir_, model::make_aircraft_source());
         set_up_panel(*host, config_);
-        ScriptOptions options{modules_dir_, nullptr};
+        ScriptOptions options{modules_dir_, model::make_aircraft_source, nullptr};
         exit = run_script_text(text, path, *host, options, out, out);
     } catch (const std::exception& e) {
         out << e.what() << "\n";
@@ -431,7 +430,7 @@ int LivePanel::run_scenario(const std::string& path, std::string& output) {
     // panel starts afresh instead.
     if (exit == 2) {
         host.reset();
-        host = std::make_unique<PanelHost>(modules_dir_);
+        host = std::make_unique<PanelHost>(modules_dir_, model::make_aircraft_source());
         set_up_panel(*host, config_);
         host->update();
     }
@@ -458,7 +457,7 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
         host_->release();
     } else if (type == "event") {
         auto id = static_cast<uint32_t>(integer(message, "id", 0, UINT32_MAX));
-        if (find_key_event(id) == nullptr) throw MessageError{"no key event " + std::to_string(id)};
+        if (host_->catalogue().event(id) == nullptr) throw MessageError{"no key event " + std::to_string(id)};
         host_->send_event(id, 0);
     } else if (type == "watch") {
         const json& tokens = field(message, "tokens", json::value_t::array);
@@ -468,7 +467,7 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
         for (const json& t : tokens) {
             if (!t.is_number_integer()) throw fatal("\"tokens\" must be a list of integers");
             if (t.get<int64_t>() < 0 || t.get<int64_t>() > UINT32_MAX ||
-                find_variable(static_cast<uint32_t>(t.get<int64_t>())) == nullptr)
+                host_->catalogue().variable(static_cast<uint32_t>(t.get<int64_t>())) == nullptr)
                 throw MessageError{"no variable " + t.dump() + " in the catalogue"};
             list.push_back(static_cast<uint32_t>(t.get<int64_t>()));
         }
@@ -477,7 +476,7 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
     } else if (type == "set") {
         auto token = static_cast<uint32_t>(integer(message, "token", 0, UINT32_MAX));
         double value = field(message, "value", json::value_t::number_float).get<double>();
-        if (find_variable(token) == nullptr) throw MessageError{"no variable " + std::to_string(token) + " in the catalogue"};
+        if (host_->catalogue().variable(token) == nullptr) throw MessageError{"no variable " + std::to_string(token) + " in the catalogue"};
         if (!std::isfinite(value)) throw MessageError{"a variable takes a finite number"};
         host_->variables().set(token, value);
     } else if (type == "fail") {
@@ -513,9 +512,8 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
         return script_reply(name, exit, output);
     } else if (type == "situation") {
         const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
-        auto situation = model::situation_named(name);
-        if (!situation) throw MessageError{"no situation \"" + name + "\" (" + model::situation_names() + ")"};
-        host_->place_aircraft(*situation);
+        if (!host_->start(name))
+            throw MessageError{"no situation \"" + name + "\" (" + situation_list(host_->source()) + ")"};
         return script_reply(name, 0, "situation " + name + "\n");
     } else {
         throw fatal("unknown message type \"" + type + "\"");

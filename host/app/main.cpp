@@ -24,6 +24,10 @@
 #include "host/panel_config.h"
 #include "host/panel_setup.h"
 #include "host/script.h"
+#include "host/systems/systems.h"
+#if PANEL_HAS_MODEL
+#include "host/model/aircraft_source.h"
+#endif
 #if PANEL_HAS_DRAWING
 #include "host/render/gauge_renderer.h"
 #endif
@@ -68,7 +72,7 @@ int check(const std::vector<std::string>& files, const std::string& modules_dir)
     for (const std::string& arg : files) {
         std::string path = module_path(arg, modules_dir);
         try {
-            auto module = panel::Module::open(path);
+            auto module = panel::Module::open(path, panel::panel_catalogue());
             for (const auto& g : module->summaries()) {
                 std::cout << g.name << " v" << g.version << " " << g.width_mm << "mm " << g.face_width << "x"
                           << g.face_height << " elements=" << g.elements << " rects=" << g.rects;
@@ -86,6 +90,16 @@ int check(const std::vector<std::string>& files, const std::string& modules_dir)
         }
     }
     return result;
+}
+
+// What moves the aircraft: the built-in aircraft model, or, in a host built
+// without it, the systems model alone (the panel works, nothing flies).
+std::unique_ptr<panel::SimulationSource> make_source() {
+#if PANEL_HAS_MODEL
+    return panel::model::make_aircraft_source();
+#else
+    return panel::make_panel_systems();
+#endif
 }
 
 #if PANEL_HAS_DRAWING
@@ -121,11 +135,11 @@ int render(const std::vector<std::string>& args, const std::string& modules_dir)
     if (config_path.empty() || out.empty()) throw std::invalid_argument("render needs CONFIG and -o OUT.png");
 
     panel::PanelConfig config = panel::read_panel_config(config_path);
-    panel::PanelHost host(modules_dir);
+    panel::PanelHost host(modules_dir, make_source());
     panel::set_up_panel(host, config);
     int result = 0;
     if (!script.empty()) {
-        panel::ScriptOptions options{modules_dir, script_renderer()};
+        panel::ScriptOptions options{modules_dir, make_source, script_renderer()};
         std::string text;
         try {
             text = panel::read_text_file(script, panel::limits::kTextFileBytes, "panel script");
@@ -188,6 +202,7 @@ int main(int argc, char** argv) {
         }
         panel::ScriptOptions options;
         options.modules_dir = modules_dir;
+        options.make_source = make_source;
 #if PANEL_HAS_DRAWING
         options.renderer = script_renderer();
 #endif

@@ -1,10 +1,7 @@
-#include "host/systems.h"
+#include "host/systems/systems.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include <unordered_map>
-#include <vector>
 
 #include "host/systems/system.h"
 
@@ -23,12 +20,6 @@ void split(int32_t bcd, int32_t low_mhz, int32_t high_mhz, int32_t& mhz, int32_t
     int32_t hundredths = bcd_frequency_to_hundredths(bcd);
     mhz = std::clamp(hundredths / 100, low_mhz, high_mhz);
     fraction = hundredths % 100;
-}
-
-// Every system's events in one table, made once.
-const RowTable<KeyEventInfo>& all_events() {
-    static const RowTable<KeyEventInfo> table(&System::events, &KeyEventInfo::id);
-    return table;
 }
 
 }  // namespace
@@ -64,16 +55,25 @@ int32_t step_fraction(int32_t bcd, int direction, int32_t low_mhz, int32_t high_
     return hundredths_to_bcd_frequency(mhz * 100 + wrap(next, 0, 99));
 }
 
-std::span<const KeyEventInfo> key_event_table() { return all_events().rows(); }
-
-const KeyEventInfo* find_key_event(uint32_t id) { return all_events().find(id); }
-
 bool apply_key_event(Variables& vars, uint32_t id, uint32_t parameter) {
     const KeyEventInfo* e = find_key_event(id);
     if (e == nullptr) return false;
     e->apply(vars, parameter);
     return true;
 }
+
+namespace {
+
+class PanelSystems final : public SimulationSource {
+public:
+    const Catalogue& catalogue() const override { return panel_catalogue(); }
+    void hear_event(Variables& vars, uint32_t id, uint32_t parameter) override { apply_key_event(vars, id, parameter); }
+    void step(Variables&, const std::set<uint32_t>&) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<SimulationSource> make_panel_systems() { return std::make_unique<PanelSystems>(); }
 
 namespace systems {
 
