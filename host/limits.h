@@ -3,8 +3,10 @@
 // message naming the limit, before any memory or time is spent on it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace panel::limits {
 
@@ -71,5 +73,16 @@ constexpr int64_t kCyclesPerCommand = 1000000;
 // A pointer position in gauge pixels given by a script (clicks and drags):
 // the same room as record coordinates, so that the host's sums stay inside 32 bits.
 constexpr int32_t kPointer = kCoordinate;
+
+// -- the live panel ---------------------------------------------------------------
+
+// The speeds the live panel flies at, as factors of real time: a quarter
+// for a close look, four times for a long cruise.
+constexpr std::array<double, 5> kSpeedSteps = {0.25, 0.5, 1, 2, 4};
+// "0.25, 0.5, 1, 2, 4", for messages.
+std::string speed_steps_text();
+
+// Variables one page watches: the inspector's table, which a person reads.
+constexpr size_t kMostWatched = 64;
 
 }  // namespace panel::limits

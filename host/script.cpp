@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/commands.h"
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/number_text.h"
@@ -119,34 +120,34 @@ std::string join(const std::vector<T>& items, F text) {
     return out;
 }
 
+// A script's session: the host, and the cycles one command may ask for.
+class ScriptSession final : public CommandSession {
+public:
+    ScriptSession(PanelHost& host, int64_t max_cycles) : CommandSession(host), max_cycles_(max_cycles) {}
+    int64_t max_cycles() const override { return max_cycles_; }
+
+private:
+    int64_t max_cycles_;
+};
+
 class ScriptRun {
 public:
     ScriptRun(PanelHost& host, const ScriptOptions& options, std::ostream& out)
-        : host_(host), options_(options), out_(out) {}
+        : host_(host), options_(options), out_(out), session_(host, options.max_cycles) {}
 
     // Runs one line; returns a failed expectation's message, or "".
     std::string run(const std::vector<Word>& words) {
         words_ = &words;
         const std::string& command = word(0);
-        if (command == "load") return load();
-        if (command == "var") return set_var();
-        if (command == "update") return update();
-        if (command == "simulate") return simulate();
-        if (command == "situation") return situation();
-        if (command == "click") return click();
-        if (command == "drag") return drag();
-        if (command == "release") {
-            expect_words(1, 1);
-            host_.release();
-            return {};
+        if (const Command* c = script_command(command)) {
+            std::vector<std::string> texts;
+            for (size_t i = 1; i < words.size(); ++i) texts.push_back(words[i].text);
+            try {
+                return c->run(session_, read_script_args(*c, command, texts, session_)).failed;
+            } catch (const CommandError& e) {
+                throw ScriptError(e.what());
+            }
         }
-        if (command == "select") {
-            expect_words(2, 2);
-            host_.select(static_cast<int32_t>(integer(1, "selection", INT32_MIN, INT32_MAX)));
-            return {};
-        }
-        if (command == "fail" || command == "repair") return failure(command == "fail");
-        if (command == "window") return window();
         if (command == "expect") return expect();
         if (command == "print") return print();
         if (command == "render") return render();
@@ -163,9 +164,6 @@ private:
         if (words_->size() > most) throw ScriptError("too many words for \"" + (*words_)[0].text + "\"");
     }
     double number(size_t i, const std::string& field) const { return parse_number(word(i), field); }
-    int64_t integer(size_t i, const std::string& field, int64_t least, int64_t most) const {
-        return parse_integer(word(i), field, least, most);
-    }
     // A tolerance of an expectation: not negative.
     double tolerance(size_t i) const {
         if (words_->size() <= i) return 1e-9;
@@ -174,22 +172,12 @@ private:
         return t;
     }
 
-    // A pointer position in gauge pixels: words i and i + 1.
-    std::pair<int32_t, int32_t> pointer(size_t i) const {
-        auto x = integer(i, "x", -limits::kPointer, limits::kPointer);
-        auto y = integer(i + 1, "y", -limits::kPointer, limits::kPointer);
-        return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
-    }
-
     GaugeState& gauge(size_t i) const {
-        const std::string& name = word(i);
-        auto bang = name.find('!');
-        if (bang == std::string::npos) throw ScriptError("gauge \"" + name + "\" is not named Module!Gauge");
-        if (host_.module(name.substr(0, bang)) == nullptr)
-            throw ScriptError("module \"" + name.substr(0, bang) + "\" is not loaded");
-        GaugeState* g = host_.gauge(name);
-        if (g == nullptr) throw ScriptError("module " + name.substr(0, bang) + " has no gauge \"" + name.substr(bang + 1) + "\"");
-        return *g;
+        try {
+            return *find_gauge(host_, word(i));
+        } catch (const CommandError& e) {
+            throw ScriptError(e.what());
+        }
     }
 
     // Element N, with an optional axis: "3", "3.x".
@@ -210,186 +198,125 @@ private:
         return g.elements()[static_cast<size_t>(n - 1)];
     }
 
-    std::string load() {
-        expect_words(2, SIZE_MAX);
-        for (size_t i = 1; i < words_->size(); ++i) {
-            if (!is_module_name(word(i))) throw ScriptError(module_name_fault(word(i)));
-            try {
-                host_.load(word(i));
-            } catch (const LoadError& e) {
-                throw ScriptError("cannot load module " + word(i) + ": " + e.what());
-            }
-        }
-        return {};
-    }
-
-    // var TOKEN VALUE, stored in the variable's type: integer and binary-coded
-    // decimal variables take the whole part (truncated toward zero) of a
-    // number within 32 bits, signed or as an unsigned bit pattern; a BCD
-    // variable takes any digits, those above 9 too, so a script can show how
-    // a gauge takes them.
-    std::string set_var() {
-        expect_words(3, 3);
-        uint32_t token = parse_id(word(1), "token");
-        const VariableInfo* info = host_.catalogue().variable(token);
-        if (info == nullptr) throw ScriptError("token " + word(1) + " is not a host variable");
-        double v = number(2, "value");
-        if (info->type != VarType::Float64) {
-            v = std::trunc(v);
-            if (!(v >= INT32_MIN && v <= UINT32_MAX))
-                throw ScriptError("token " + word(1) + " (" + info->name + ") holds 32-bit numbers, not " + word(2));
-        }
-        host_.variables().set(token, v);
-        return {};
-    }
-
-    std::string update() {
-        expect_words(1, 2);
-        int64_t n = words_->size() == 2 ? integer(1, "update count", 0, options_.max_cycles) : 1;
-        host_.update(static_cast<int>(n));
-        return {};
-    }
-
-    // simulate [N]: N update cycles with the aircraft model running.
-    std::string simulate() {
-        expect_words(1, 2);
-        int64_t n = words_->size() == 2 ? integer(1, "simulate count", 0, options_.max_cycles) : 1;
-        host_.simulate(static_cast<int>(n));
-        return {};
-    }
-
-    // situation NAME: the aircraft, and every switch, lever and setting of
-    // the panel, as a flight starting there has them.
-    std::string situation() {
-        expect_words(2, 2);
-        if (!host_.start(word(1)))
-            throw ScriptError("unknown situation \"" + word(1) + "\" (" + situation_list(host_.source()) + ")");
-        return {};
-    }
-
-    std::string click() {
-        expect_words(4, 4);
-        GaugeState& g = gauge(1);
-        auto [x, y] = pointer(2);
-        host_.press(g, x, y);
-        return {};
-    }
-
-    std::string drag() {
-        expect_words(4, 4);
-        gauge(1);
-        auto [x, y] = pointer(2);
-        host_.drag(x, y);
-        return {};
-    }
-
-    std::string failure(bool fail) {
-        expect_words(2, 2);
-        int64_t key = integer(1, "failure key", 2, 21);
-        fail ? host_.fail(static_cast<uint32_t>(key)) : host_.repair(static_cast<uint32_t>(key));
-        return {};
-    }
-
-    std::string window() {
-        expect_words(3, 3);
-        const std::string& state = word(2);
-        if (state != "open" && state != "closed") throw ScriptError("window state must be open or closed");
-        host_.set_window(parse_id(word(1), "window"), state == "open");
-        return {};
-    }
-
+    // expect WHAT ...: one form a line, each checking one thing the panel shows.
+    struct ExpectForm {
+        const char* what;
+        size_t least, most;  // words of the whole line
+        std::string (ScriptRun::*check)();
+    };
     std::string expect() {
+        static constexpr ExpectForm kExpectForms[] = {
+            {"text", 5, 5, &ScriptRun::expect_text},
+            {"value", 5, 6, &ScriptRun::expect_value},
+            {"drawn", 4, 4, &ScriptRun::expect_drawn},
+            {"undrawn", 4, 4, &ScriptRun::expect_drawn},
+            {"shown", 4, 4, &ScriptRun::expect_shown},
+            {"hidden", 4, 4, &ScriptRun::expect_shown},
+            {"events", 2, SIZE_MAX, &ScriptRun::expect_events},
+            {"windows", 2, SIZE_MAX, &ScriptRun::expect_windows},
+            {"var", 4, 5, &ScriptRun::expect_var},
+            {"window", 4, 4, &ScriptRun::expect_window},
+        };
         const std::string& what = word(1);
-        if (what == "text") {
-            expect_words(5, 5);
-            GaugeState& g = gauge(2);
-            const ElementState& e = element(g, word(3));
-            if (e.record->kind != kElementString) throw ScriptError("element " + word(3) + " is not a string");
-            if (!(*words_)[4].quoted) throw ScriptError("the expected text must be in double quotes");
-            if (e.text != word(4)) return "expected text " + quote(word(4)) + ", got " + quote(e.text);
-            return {};
-        }
-        if (what == "value") {
-            expect_words(5, 6);
-            GaugeState& g = gauge(2);
-            char axis = 0;
-            const ElementState& e = element(g, word(3), &axis);
-            double got = value_of(e, axis, word(3));
-            double want = number(4, "value");
-            if (!(std::fabs(got - want) <= tolerance(5)))
-                return "expected value " + format_number(want) + ", got " + format_number(got);
-            return {};
-        }
-        if (what == "drawn" || what == "undrawn") {
-            expect_words(4, 4);
-            GaugeState& g = gauge(2);
-            const ElementState& e = element(g, word(3));
-            if (e.drawn != (what == "drawn")) return "expected " + what + ", got " + (e.drawn ? "drawn" : "undrawn");
-            return {};
-        }
-        if (what == "shown" || what == "hidden") {
-            expect_words(4, 4);
-            GaugeState& g = gauge(2);
-            const ElementState& e = element(g, word(3));
-            bool hidden = (e.record->image_flags & kImageHidden) != 0;
-            if (hidden != (what == "hidden")) return "expected " + what + ", got " + (hidden ? "hidden" : "shown");
-            return {};
-        }
-        if (what == "events") {
-            std::vector<SentEvent> want;
-            for (size_t i = 2; i < words_->size(); ++i) {
-                const std::string& w = word(i);
-                auto colon = w.find(':');
-                uint32_t id = parse_id(w.substr(0, colon), "event");
-                uint32_t param = colon == std::string::npos ? 0 : parse_id(w.substr(colon + 1), "event parameter");
-                want.push_back({id, param});
-            }
-            std::vector<SentEvent> got = host_.take_events();
-            if (got != want) return "expected events " + join(want, event_text) + ", got " + join(got, event_text);
-            return {};
-        }
-        if (what == "windows") {
-            std::vector<WindowCall> want;
-            for (size_t i = 2; i < words_->size(); ++i) {
-                const std::string& w = word(i);
-                auto colon = w.find(':');
-                std::string kind = w.substr(0, colon);
-                if (colon == std::string::npos || (kind != "open" && kind != "close" && kind != "toggle"))
-                    throw ScriptError("bad window call \"" + w + "\" (open:ID, close:ID or toggle:ID)");
-                WindowCall::Kind k = kind == "open" ? WindowCall::Open : kind == "close" ? WindowCall::Close : WindowCall::Toggle;
-                want.push_back({k, parse_id(w.substr(colon + 1), "window")});
-            }
-            std::vector<WindowCall> got = host_.take_window_calls();
-            if (got != want)
-                return "expected windows " + join(want, window_call_text) + ", got " + join(got, window_call_text);
-            return {};
-        }
-        if (what == "var") {
-            expect_words(4, 5);
-            uint32_t token = parse_id(word(2), "token");
-            const VariableInfo* info = host_.catalogue().variable(token);
-            if (info == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
-            double got = host_.variables().get(token);
-            double want = number(3, "value");
-            // A 32-bit variable holds 0xFFFFFFFF as -1: a number written
-            // above the signed range means its bit pattern, as `var` takes it.
-            double compared = want;
-            if (info->type != VarType::Float64 && want == std::trunc(want) && want > INT32_MAX && want <= UINT32_MAX)
-                compared -= 4294967296.0;
-            if (!(std::fabs(got - compared) <= tolerance(4)))
-                return "expected var " + word(2) + " " + format_number(want) + ", got " + format_number(got);
-            return {};
-        }
-        if (what == "window") {
-            expect_words(4, 4);
-            const std::string& state = word(3);
-            if (state != "open" && state != "closed") throw ScriptError("window state must be open or closed");
-            bool open = host_.window_open(parse_id(word(2), "window"));
-            if (open != (state == "open"))
-                return "expected window " + word(2) + " " + state + ", got " + (open ? "open" : "closed");
-            return {};
+        for (const ExpectForm& form : kExpectForms) {
+            if (what != form.what) continue;
+            expect_words(form.least, form.most);
+            return (this->*form.check)();
         }
         throw ScriptError("unknown expectation \"" + what + "\"");
+    }
+
+    std::string expect_text() {
+        GaugeState& g = gauge(2);
+        const ElementState& e = element(g, word(3));
+        if (e.record->kind != kElementString) throw ScriptError("element " + word(3) + " is not a string");
+        if (!(*words_)[4].quoted) throw ScriptError("the expected text must be in double quotes");
+        if (e.text != word(4)) return "expected text " + quote(word(4)) + ", got " + quote(e.text);
+        return {};
+    }
+
+    std::string expect_value() {
+        GaugeState& g = gauge(2);
+        char axis = 0;
+        const ElementState& e = element(g, word(3), &axis);
+        double got = value_of(e, axis, word(3));
+        double want = number(4, "value");
+        if (!(std::fabs(got - want) <= tolerance(5)))
+            return "expected value " + format_number(want) + ", got " + format_number(got);
+        return {};
+    }
+
+    // drawn / undrawn
+    std::string expect_drawn() {
+        const std::string& what = word(1);
+        const ElementState& e = element(gauge(2), word(3));
+        if (e.drawn != (what == "drawn")) return "expected " + what + ", got " + (e.drawn ? "drawn" : "undrawn");
+        return {};
+    }
+
+    // shown / hidden
+    std::string expect_shown() {
+        const std::string& what = word(1);
+        const ElementState& e = element(gauge(2), word(3));
+        bool hidden = (e.record->image_flags & kImageHidden) != 0;
+        if (hidden != (what == "hidden")) return "expected " + what + ", got " + (hidden ? "hidden" : "shown");
+        return {};
+    }
+
+    std::string expect_events() {
+        std::vector<SentEvent> want;
+        for (size_t i = 2; i < words_->size(); ++i) {
+            const std::string& w = word(i);
+            auto colon = w.find(':');
+            uint32_t id = parse_id(w.substr(0, colon), "event");
+            uint32_t param = colon == std::string::npos ? 0 : parse_id(w.substr(colon + 1), "event parameter");
+            want.push_back({id, param});
+        }
+        std::vector<SentEvent> got = host_.take_events();
+        if (got != want) return "expected events " + join(want, event_text) + ", got " + join(got, event_text);
+        return {};
+    }
+
+    std::string expect_windows() {
+        std::vector<WindowCall> want;
+        for (size_t i = 2; i < words_->size(); ++i) {
+            const std::string& w = word(i);
+            auto colon = w.find(':');
+            std::string kind = w.substr(0, colon);
+            if (colon == std::string::npos || (kind != "open" && kind != "close" && kind != "toggle"))
+                throw ScriptError("bad window call \"" + w + "\" (open:ID, close:ID or toggle:ID)");
+            WindowCall::Kind k = kind == "open" ? WindowCall::Open : kind == "close" ? WindowCall::Close : WindowCall::Toggle;
+            want.push_back({k, parse_id(w.substr(colon + 1), "window")});
+        }
+        std::vector<WindowCall> got = host_.take_window_calls();
+        if (got != want)
+            return "expected windows " + join(want, window_call_text) + ", got " + join(got, window_call_text);
+        return {};
+    }
+
+    std::string expect_var() {
+        uint32_t token = parse_id(word(2), "token");
+        const VariableInfo* info = host_.catalogue().variable(token);
+        if (info == nullptr) throw ScriptError("token " + word(2) + " is not a host variable");
+        double got = host_.variables().get(token);
+        double want = number(3, "value");
+        // A 32-bit variable holds 0xFFFFFFFF as -1: a number written above
+        // the signed range means its bit pattern, as `var` takes it.
+        double compared = want;
+        if (info->type != VarType::Float64 && want == std::trunc(want) && want > INT32_MAX && want <= UINT32_MAX)
+            compared -= 4294967296.0;
+        if (!(std::fabs(got - compared) <= tolerance(4)))
+            return "expected var " + word(2) + " " + format_number(want) + ", got " + format_number(got);
+        return {};
+    }
+
+    std::string expect_window() {
+        const std::string& state = word(3);
+        if (state != "open" && state != "closed") throw ScriptError("window state must be open or closed");
+        bool open = host_.window_open(parse_id(word(2), "window"));
+        if (open != (state == "open"))
+            return "expected window " + word(2) + " " + state + ", got " + (open ? "open" : "closed");
+        return {};
     }
 
     double value_of(const ElementState& e, char axis, const std::string& ref) const {
@@ -474,6 +401,7 @@ private:
     PanelHost& host_;
     const ScriptOptions& options_;
     std::ostream& out_;
+    ScriptSession session_;
     const std::vector<Word>* words_ = nullptr;
 };
 

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace sim {
+
+// The first and the last key.
+constexpr uint32_t kFailFirst = 2;
+constexpr uint32_t kFailLast = 21;
 
 // The engine: with it go the vacuum pump (heading indicator, suction), oil
 // pressure and temperature, exhaust gas and the magneto/start key.
@@ -30,5 +35,35 @@ constexpr uint32_t kFailVerticalSpeedIndicator = 19;
 // The electrical system, and the avionics bus behind it.
 constexpr uint32_t kFailElectrical = 20;
 constexpr uint32_t kFailAvionics = 21;
+
+// What each key fails, as the host names it to a pilot (key 16 names no
+// system of this aircraft).
+struct FailureName {
+    uint32_t key;
+    const char* name;
+};
+constexpr FailureName kFailureNames[] = {
+    {kFailEngine, "engine"},
+    {kFailStaticSystem, "static system"},
+    {kFailVacuumSystem, "vacuum system"},
+    {kFailAdf, "ADF"},
+    {kFailAirspeedIndicator, "airspeed indicator"},
+    {kFailAltimeter, "altimeter"},
+    {kFailAttitudeIndicator, "attitude indicator"},
+    {kFailCom1, "COM 1"},
+    {kFailFuelIndicators, "fuel indicators"},
+    {kFailHeadingIndicator, "heading indicator"},
+    {kFailMagneticCompass, "magnetic compass"},
+    {kFailDme, "DME"},
+    {kFailNav1, "NAV 1"},
+    {kFailNav2, "NAV 2"},
+    {16, "key 16"},
+    {kFailTransponder, "transponder"},
+    {kFailTurnCoordinator, "turn coordinator"},
+    {kFailVerticalSpeedIndicator, "vertical speed indicator"},
+    {kFailElectrical, "electrical system"},
+    {kFailAvionics, "avionics"},
+};
+static_assert(std::size(kFailureNames) == kFailLast - kFailFirst + 1);
 
 }  // namespace sim

@@ -11,8 +11,10 @@
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/controls.h"
 #include "framework/numbers/engine.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/simulator.h"
 #include "framework/numbers/windows.h"
+#include "host/commands.h"
 #include "host/files.h"
 #include "host/help.h"
 #include "host/limits.h"
@@ -27,26 +29,12 @@ namespace {
 using nlohmann::json;
 
 // Most variables one page may watch.
-constexpr size_t kMostWatched = 64;
 // Model steps one `step` message may queue.
 constexpr int kMostQueuedSteps = 18;
 // Cycles without a change before a bare frame: one second.
 constexpr int kStepsPerSecondOfQuiet = 18;
 // Largest font file the server sends.
 constexpr size_t kFontBytes = 16u << 20;
-
-struct FailureName {
-    uint32_t key;
-    const char* name;
-};
-constexpr FailureName kFailureNames[] = {
-    {2, "engine"},          {3, "static system"},        {4, "vacuum system"},   {5, "ADF"},
-    {6, "airspeed indicator"}, {7, "altimeter"},         {8, "attitude indicator"}, {9, "COM 1"},
-    {10, "fuel indicators"}, {11, "heading indicator"},  {12, "magnetic compass"}, {13, "DME"},
-    {14, "NAV 1"},          {15, "NAV 2"},               {16, "key 16"},         {17, "transponder"},
-    {18, "turn coordinator"}, {19, "vertical speed indicator"}, {20, "electrical system"},
-    {21, "avionics"},
-};
 
 // Keys a simmer reaches for, as the page's `KeyboardEvent.key` names them.
 struct Shortcut {
@@ -93,18 +81,6 @@ const json& field(const json& message, const char* name, json::value_t kind) {
         throw fatal(std::string("\"") + name + "\" must be " + what);
     }
     return *it;
-}
-
-int64_t integer(const json& message, const char* name, int64_t low, int64_t high) {
-    const json& v = field(message, name, json::value_t::number_integer);
-    // Integers beyond 64 bits come as unsigned or are refused by the parser.
-    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
-        throw MessageError{std::string("\"") + name + "\" is out of range"};
-    int64_t value = v.get<int64_t>();
-    if (value < low || value > high)
-        throw MessageError{std::string("\"") + name + "\" " + std::to_string(value) + " is out of range (" +
-                           std::to_string(low) + " to " + std::to_string(high) + ")"};
-    return value;
 }
 
 std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
@@ -249,7 +225,7 @@ const std::string& LivePanel::hello() {
                              {"type", type_name(v.type)},
                              {"initial", v.initial}});
     json failures = json::array();
-    for (const FailureName& f : kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
+    for (const ::sim::FailureName& f : ::sim::kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
     json shortcuts = json::array();
     for (const Shortcut& s : kShortcuts) {
         const KeyEventInfo* event = host_->catalogue().event(s.event);
@@ -439,86 +415,103 @@ int LivePanel::run_scenario(const std::string& path, std::string& output) {
     return exit;
 }
 
+namespace {
+
+// A message's fields as the commands read them: each argument's field as
+// its text, a list's items as words. A missing field, or one of another
+// JSON type, makes the message malformed.
+std::vector<WrittenArg> message_fields(const Command& command, const json& message) {
+    std::vector<WrittenArg> fields;
+    for (const ArgSpec& spec : command.args) {
+        if (spec.place == ArgPlace::Script || (spec.optional && !message.contains(spec.name))) {
+            fields.emplace_back();
+            continue;
+        }
+        std::vector<std::string> words;
+        switch (spec.kind) {
+            case ArgKind::Integer:
+            case ArgKind::Count:
+            case ArgKind::Token:
+            case ArgKind::Event:
+            case ArgKind::Window: {
+                const json& v = field(message, spec.name, json::value_t::number_integer);
+                words.push_back(v.dump());
+                break;
+            }
+            case ArgKind::Number:
+            case ArgKind::Speed: {
+                char text[40];
+                std::snprintf(text, sizeof text, "%.17g", field(message, spec.name, json::value_t::number_float).get<double>());
+                words.emplace_back(text);
+                break;
+            }
+            case ArgKind::Flag:
+                words.push_back(flag_word(spec, field(message, spec.name, json::value_t::boolean).get<bool>()));
+                break;
+            case ArgKind::Gauge:
+            case ArgKind::Name:
+                words.push_back(field(message, spec.name, json::value_t::string).get<std::string>());
+                break;
+            case ArgKind::Names:
+                for (const json& item : field(message, spec.name, json::value_t::array)) {
+                    if (!item.is_number_integer())
+                        throw fatal(std::string("\"") + spec.name + "\" must be a list of integers");
+                    words.push_back(item.dump());
+                }
+                break;
+        }
+        fields.emplace_back(std::move(words));
+    }
+    return fields;
+}
+
+}  // namespace
+
+// What a page's commands act on: the panel's host and its update loop.
+class LiveSession final : public CommandSession {
+public:
+    LiveSession(LivePanel& panel, Watch& watch) : CommandSession(*panel.host_), panel_(panel), watch_(watch) {}
+
+    bool has_window(uint32_t ident) const override { return panel_.config_.window(ident) != nullptr; }
+    void pause(bool on) override { panel_.paused_ = on; }
+    void step() override { panel_.steps_asked_ = std::min(panel_.steps_asked_ + 1, kMostQueuedSteps); }
+    void speed(double factor) override {
+        panel_.speed_ = factor;
+        panel_.step_credit_ = 0;
+    }
+    void watch(std::vector<uint32_t> tokens) override {
+        watch_.tokens = std::move(tokens);
+        watch_.sent.clear();
+    }
+    int scenario(const std::string& name, std::string& output) override {
+        const auto& names = panel_.scenarios_;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            throw CommandError("no scenario \"" + name + "\"");
+        int exit = panel_.run_scenario(panel_.scenarios_dir_ + "/" + name + ".panel", output);
+        if (exit == 2) output += "the panel starts afresh\n";
+        return exit;
+    }
+
+private:
+    LivePanel& panel_;
+    Watch& watch_;
+};
+
 std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) {
     if (!message.is_object()) throw fatal("a message must be a JSON object");
     const std::string& type = field(message, "type", json::value_t::string).get_ref<const std::string&>();
-    if (type == "press") {
-        const std::string& name = field(message, "gauge", json::value_t::string).get_ref<const std::string&>();
-        auto x = integer(message, "x", -limits::kPointer, limits::kPointer);
-        auto y = integer(message, "y", -limits::kPointer, limits::kPointer);
-        GaugeState* gauge = host_->gauge(name);
-        if (gauge == nullptr) throw MessageError{"no gauge \"" + name + "\" on this panel"};
-        host_->press(*gauge, static_cast<int32_t>(x), static_cast<int32_t>(y));
-    } else if (type == "drag") {
-        auto x = integer(message, "x", -limits::kPointer, limits::kPointer);
-        auto y = integer(message, "y", -limits::kPointer, limits::kPointer);
-        if (host_->button_held()) host_->drag(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    } else if (type == "release") {
-        host_->release();
-    } else if (type == "event") {
-        auto id = static_cast<uint32_t>(integer(message, "id", 0, UINT32_MAX));
-        if (host_->catalogue().event(id) == nullptr) throw MessageError{"no key event " + std::to_string(id)};
-        host_->send_event(id, 0);
-    } else if (type == "watch") {
-        const json& tokens = field(message, "tokens", json::value_t::array);
-        if (tokens.size() > kMostWatched)
-            throw MessageError{"a page watches at most " + std::to_string(kMostWatched) + " variables"};
-        std::vector<uint32_t> list;
-        for (const json& t : tokens) {
-            if (!t.is_number_integer()) throw fatal("\"tokens\" must be a list of integers");
-            if (t.get<int64_t>() < 0 || t.get<int64_t>() > UINT32_MAX ||
-                host_->catalogue().variable(static_cast<uint32_t>(t.get<int64_t>())) == nullptr)
-                throw MessageError{"no variable " + t.dump() + " in the catalogue"};
-            list.push_back(static_cast<uint32_t>(t.get<int64_t>()));
-        }
-        watch.tokens = std::move(list);
-        watch.sent.clear();
-    } else if (type == "set") {
-        auto token = static_cast<uint32_t>(integer(message, "token", 0, UINT32_MAX));
-        double value = field(message, "value", json::value_t::number_float).get<double>();
-        if (host_->catalogue().variable(token) == nullptr) throw MessageError{"no variable " + std::to_string(token) + " in the catalogue"};
-        if (!std::isfinite(value)) throw MessageError{"a variable takes a finite number"};
-        host_->variables().set(token, value);
-    } else if (type == "fail") {
-        auto key = static_cast<uint32_t>(integer(message, "key", 2, 21));
-        bool on = field(message, "on", json::value_t::boolean).get<bool>();
-        if (on)
-            host_->fail(key);
-        else
-            host_->repair(key);
-    } else if (type == "window") {
-        auto ident = static_cast<uint32_t>(integer(message, "ident", 0, UINT32_MAX));
-        bool open = field(message, "open", json::value_t::boolean).get<bool>();
-        if (config_.window(ident) == nullptr) throw MessageError{"no window " + std::to_string(ident) + " on this panel"};
-        host_->set_window(ident, open);
-    } else if (type == "pause") {
-        paused_ = field(message, "on", json::value_t::boolean).get<bool>();
-    } else if (type == "step") {
-        steps_asked_ = std::min(steps_asked_ + 1, kMostQueuedSteps);
-    } else if (type == "speed") {
-        double factor = field(message, "factor", json::value_t::number_float).get<double>();
-        constexpr double kSpeeds[] = {0.25, 0.5, 1, 2, 4};
-        if (std::find(std::begin(kSpeeds), std::end(kSpeeds), factor) == std::end(kSpeeds))
-            throw MessageError{"speed is one of 0.25, 0.5, 1, 2, 4"};
-        speed_ = factor;
-        step_credit_ = 0;
-    } else if (type == "scenario") {
-        const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
-        if (std::find(scenarios_.begin(), scenarios_.end(), name) == scenarios_.end())
-            throw MessageError{"no scenario \"" + name + "\""};
-        std::string output;
-        int exit = run_scenario(scenarios_dir_ + "/" + name + ".panel", output);
-        if (exit == 2) output += "the panel starts afresh\n";
-        return script_reply(name, exit, output);
-    } else if (type == "situation") {
-        const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
-        if (!host_->start(name))
-            throw MessageError{"no situation \"" + name + "\" (" + situation_list(host_->source()) + ")"};
-        return script_reply(name, 0, "situation " + name + "\n");
-    } else {
-        throw fatal("unknown message type \"" + type + "\"");
+    const Command* command = message_command(type);
+    if (command == nullptr) throw fatal("unknown message type \"" + type + "\"");
+    std::vector<WrittenArg> fields = message_fields(*command, message);
+    LiveSession session(*this, watch);
+    CommandOutcome outcome;
+    try {
+        outcome = command->run(session, read_message_args(*command, fields, session));
+    } catch (const CommandError& e) {
+        throw MessageError{e.what()};
     }
-    return std::nullopt;
+    if (!outcome.reply) return std::nullopt;
+    return script_reply(message.value("name", type), outcome.reply->exit, outcome.reply->output);
 }
 
 std::optional<Resource> LivePanel::resource(std::string_view path) {

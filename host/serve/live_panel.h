@@ -87,6 +87,7 @@ public:
     const std::vector<std::string>& scenario_names() const { return scenarios_; }
 
 private:
+    friend class LiveSession;
     struct GaugeSlot {
         std::string name;
         GaugeState* gauge = nullptr;
@@ -97,7 +98,6 @@ private:
         bool made = false;
     };
     void take_host(std::unique_ptr<PanelHost> host);
-    void collect_gauges();
     std::optional<Resource> bitmap(std::string_view rest);
     std::optional<Resource> background(std::string_view rest);
     std::optional<Resource> map_picture();
