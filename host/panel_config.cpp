@@ -204,7 +204,8 @@ public:
         std::istringstream lines{std::string(body)};
         int line = 0;
         for (std::string raw; std::getline(lines, raw);) read_line(raw, ++line);
-        if (windows_.empty()) fail(path_, std::max(line, 1), "no [WindowNN] section: the configuration places no panel window");
+        if (windows_.empty())
+            fail(path_, std::max(line, 1), "no [WindowNN] section: the configuration places no panel window");
         return finish();
     }
 

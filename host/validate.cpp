@@ -80,7 +80,8 @@ constexpr MouseRule kMouseRules[] = {
     {kMouseChild, [](const MouseAt& m) { return m.open == 0; }, "a child lies outside every parent"},
     {kMouseChild, [](const MouseAt& m) { return (m.record.event_id != 0) == (m.record.handler != nullptr); },
      "a child has either an event id or a handler, never both or neither"},
-    {kMouseChild, [](const MouseAt& m) { return m.record.event_id != 0 && find_key_event(m.record.event_id) == nullptr; },
+    {kMouseChild,
+     [](const MouseAt& m) { return m.record.event_id != 0 && find_key_event(m.record.event_id) == nullptr; },
      "is not a host key event", true},
     {kMouseChild,
      [](const MouseAt& m) {
@@ -372,8 +373,8 @@ private:
     }
 
     // -- each kind of element --------------------------------------------
-    // Every kind the framework declares has its case: a kind added there
-    // without one here does not compile.
+    // Every kind the framework declares has its case, and no default: a kind
+    // added there without its case here is a compiler warning (-Wswitch).
     void check_kind(ELEMENT_HEADER* element, size_t number, const std::string& where) {
         switch (static_cast<ElementKind>(element->kind)) {
             case kElementStaticImage:

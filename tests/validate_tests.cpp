@@ -196,7 +196,9 @@ TEST(Validator, RefusesOutOfRangeRecordsNamingEach) {
 // (a handler), 3 and 4 end the parents, 5 ends the array.
 TEST(Validator, NamesEachMouseRecordFault) {
     const std::string at = "Synthetic!Test mouse record ";
-    const auto code_at = [](const void* data) { return reinterpret_cast<MouseHandler>(reinterpret_cast<uintptr_t>(data)); };
+    const auto code_at = [](const void* data) {
+        return reinterpret_cast<MouseHandler>(reinterpret_cast<uintptr_t>(data));
+    };
     struct Case {
         const char* what;
         std::function<void(Records&)> breaks;
@@ -287,7 +289,8 @@ TEST(Validator, NamesEachElementFault) {
          {element + "5 (string): text box has no area"}},
         {"a string without a font", [](Records& r) { r.text.font_face[0] = '\0'; },
          {element + "5 (string): font face is missing or not NUL-terminated within 32 characters"}},
-        {"six icons", [](Records& r) { r.icon.icon_count = 6; }, {element + "6 (icon): number of icons 6 is not 1 to 5"}},
+        {"six icons", [](Records& r) { r.icon.icon_count = 6; },
+         {element + "6 (icon): number of icons 6 is not 1 to 5"}},
     };
     for (const Case& c : cases) {
         SyntheticModule module;
