@@ -41,6 +41,41 @@ constexpr int32_t kCoordinate = 4 * kBitmapSide;
 // A sprite's texture scale: the panel's lie between 0.8 and 0.98.
 constexpr double kTextureScale = 16.0;
 
+// A gauge's name, read from the module's memory up to its terminating NUL:
+// at most 63 characters and the NUL. The panel's longest has 15, and a name
+// in a panel configuration must stay a line a person can read.
+constexpr size_t kGaugeName = 64;
+
+// The children of one element: a face holds its needles, knobs and texts,
+// and the busiest faces of the panel hold a few. A child list with no null
+// end within this many is refused rather than walked through memory.
+constexpr uint32_t kElementChildren = 10;
+
+// Levels of one gauge's element tree below its root: the panel nests a face,
+// a plate on it and a needle on that, and the limit bounds the host's
+// recursion through a tree that loops back on itself.
+constexpr int kElementDepth = 16;
+
+// Records of one gauge's mouse array, the ends of parents and of the array
+// included: the panel's busiest gauge, an autopilot panel, has under thirty.
+constexpr size_t kMouseRecords = 1024;
+
+// Records of one element's failure list, its end included: there are 20
+// failure keys (2 to 21), so a list naming each once still fits.
+constexpr size_t kFailureRecords = 32;
+
+// Records of one string's highlight list, its end included: the panel's
+// longest lists light a few groups of an 8-character text.
+constexpr size_t kHighlights = 64;
+
+// Characters of one string element: the host keeps a buffer of that many for
+// each string, and the panel's longest texts hold 8.
+constexpr uint32_t kTextLength = 256;
+
+// Entries of a needle's calibration table: the panel's scales have up to 11
+// points, and the host searches the table at every update.
+constexpr uint32_t kCalibrationEntries = 64;
+
 // -- panel windows and pictures --------------------------------------------------
 
 // A panel window's side in panel pixels: the main panel is 1280x800 and the

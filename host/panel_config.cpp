@@ -35,167 +35,247 @@ int numbered(const std::string& name, const std::string& prefix) {
     return std::stoi(digits);
 }
 
-class Parser {
-public:
-    explicit Parser(std::string path) : path_(std::move(path)) {}
+[[noreturn]] void fail(const std::string& path, int line, const std::string& what) {
+    throw ConfigError(path + ":" + std::to_string(line) + ": " + what);
+}
 
-    [[noreturn]] void fail(int line, const std::string& what) const {
-        throw ConfigError(path_ + ":" + std::to_string(line) + ": " + what);
-    }
+// One number of a list, its name as messages give it and its range.
+struct Field {
+    const char* name;
+    int64_t least;
+    int64_t most;
+};
 
-    int64_t integer(const std::string& text, int line, const std::string& what, int64_t least, int64_t most) const {
+// One `key=value` line, as the reader of its key sees it.
+struct KeyLine {
+    const std::string& path;
+    int line;
+    std::string key;
+    std::string value;
+
+    [[noreturn]] void fail(const std::string& what) const { panel::fail(path, line, what); }
+
+    int64_t integer(const std::string& text, const Field& field) const {
         try {
-            return read_integer(trim(text), what, least, most);
+            return read_integer(trim(text), field.name, field.least, field.most);
         } catch (const NumberError& e) {
-            fail(line, e.what());
+            fail(e.what());
         }
     }
 
-    // A list of numbers separated by commas, one field each; an empty part
-    // (a trailing comma) is a missing number.
-    struct Field {
-        const char* name;
-        int64_t least;
-        int64_t most;
-    };
-    std::vector<int32_t> integers(const std::string& value, const std::vector<Field>& fields, size_t least, int line,
+    // A list of numbers separated by commas, one field each, at least `least`
+    // of them; an empty part (a trailing comma) is a missing number.
+    std::vector<int32_t> integers(const std::string& text, const std::vector<Field>& fields, size_t least,
                                   const std::string& what) const {
         std::vector<std::string> parts;
         for (size_t start = 0;;) {
-            size_t comma = value.find(',', start);
-            parts.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            size_t comma = text.find(',', start);
+            parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
         size_t most = fields.size();
         if (parts.size() < least || parts.size() > most)
-            fail(line, what + " takes " + (least == most ? std::to_string(least) : std::to_string(least) + " or " +
-                                                                                      std::to_string(most)) +
-                           " numbers");
+            fail(what + " takes " +
+                 (least == most ? std::to_string(least) : std::to_string(least) + " or " + std::to_string(most)) +
+                 " numbers");
         std::vector<int32_t> out;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const Field& f = fields[i];
-            out.push_back(static_cast<int32_t>(integer(parts[i], line, f.name, f.least, f.most)));
-        }
+        for (size_t i = 0; i < parts.size(); ++i) out.push_back(static_cast<int32_t>(integer(parts[i], fields[i])));
         return out;
     }
+};
+
+// A [WindowNN] section as its keys are read.
+struct WindowBeingRead {
+    WindowConfig config;
+    // The line of each key given so far.
+    std::map<std::string, int> key_lines;
+    // By slot number: gauge0 and gauge00 are the same slot.
+    std::map<int, GaugePlacement> gauges;
+};
+
+// -- the keys --------------------------------------------------------------
+
+void read_ident(const KeyLine& k, WindowBeingRead& w) {
+    w.config.ident = static_cast<uint32_t>(k.integer(k.value, {"ident", 0, UINT32_MAX}));
+}
+
+void read_title(const KeyLine& k, WindowBeingRead& w) { w.config.title = k.value; }
+
+void read_size(const KeyLine& k, WindowBeingRead& w) {
+    auto v = k.integers(k.value, {{"window width", 1, kWindowSide}, {"window height", 1, kWindowSide}}, 2, "size");
+    w.config.width = v[0];
+    w.config.height = v[1];
+}
+
+void read_position(const KeyLine& k, WindowBeingRead& w) {
+    auto v = k.integers(k.value,
+                        {{"position x", -kScreenPosition, kScreenPosition},
+                         {"position y", -kScreenPosition, kScreenPosition}},
+                        2, "position");
+    w.config.x = v[0];
+    w.config.y = v[1];
+}
+
+// A path relative to the configuration's directory.
+void read_background(const KeyLine& k, WindowBeingRead& w) {
+    if (k.value.empty()) k.fail("background names no file");
+    auto file = std::filesystem::path(k.path).parent_path() / k.value;
+    w.config.background = file.lexically_normal().string();
+}
+
+void read_visible(const KeyLine& k, WindowBeingRead& w) {
+    if (k.value != "0" && k.value != "1") k.fail("visible is 0 or 1");
+    w.config.visible = k.value == "1";
+}
+
+// `Module!Gauge, x, y, width[, height]`.
+GaugePlacement read_placement(const KeyLine& k) {
+    auto comma = k.value.find(',');
+    GaugePlacement placement;
+    placement.gauge = trim(k.value.substr(0, comma));
+    placement.line = k.line;
+    const std::string& gauge = placement.gauge;
+    if (gauge.find('!') == std::string::npos || gauge.front() == '!' || gauge.back() == '!')
+        k.fail("gauge \"" + gauge + "\" is not named Module!Gauge");
+    std::string module = gauge.substr(0, gauge.find('!'));
+    if (!is_module_name(module)) k.fail(module_name_fault(module));
+    if (comma == std::string::npos) k.fail("gauge needs x, y and width");
+    auto v = k.integers(k.value.substr(comma + 1),
+                        {{"gauge x", -kScreenPosition, kScreenPosition},
+                         {"gauge y", -kScreenPosition, kScreenPosition},
+                         {"gauge width", 1, kWindowSide},
+                         {"gauge height", 1, kWindowSide}},
+                        3, "a gauge's x, y, width[, height]");
+    placement.x = v[0];
+    placement.y = v[1];
+    placement.width = v[2];
+    if (v.size() == 4) placement.height = v[3];
+    return placement;
+}
+
+void read_gauge(const KeyLine& k, WindowBeingRead& w) {
+    GaugePlacement placement = read_placement(k);
+    int slot = numbered(k.key, "gauge");
+    if (auto taken = w.gauges.find(slot); taken != w.gauges.end())
+        k.fail("key \"" + k.key + "\" is the same gauge slot as the key on line " + std::to_string(taken->second.line));
+    w.gauges[slot] = placement;
+}
+
+// The kinds of section a configuration holds: panel windows, [WindowNN].
+enum class Section { Window };
+
+// A key: its name (followed by a number NN where `numbered`), the section it
+// belongs to, and what reads its value.
+struct Key {
+    const char* name;
+    Section section;
+    bool numbered;
+    void (*read)(const KeyLine&, WindowBeingRead&);
+};
+
+constexpr Key kKeys[] = {
+    {"ident", Section::Window, false, read_ident},
+    {"title", Section::Window, false, read_title},
+    {"size", Section::Window, false, read_size},
+    {"position", Section::Window, false, read_position},
+    {"background", Section::Window, false, read_background},
+    {"visible", Section::Window, false, read_visible},
+    {"gauge", Section::Window, true, read_gauge},
+};
+
+const Key* find_key(const std::string& name, Section section) {
+    for (const Key& key : kKeys) {
+        if (key.section == section && (key.numbered ? numbered(name, key.name) >= 0 : name == key.name)) return &key;
+    }
+    return nullptr;
+}
+
+// -- the file --------------------------------------------------------------
+
+class Parser {
+public:
+    explicit Parser(std::string path) : path_(std::move(path)) {}
 
     PanelConfig parse(const std::string& text) {
-        PanelConfig config;
-        config.path = path_;
-        std::map<int, WindowConfig> windows;
-        std::map<int, std::map<int, GaugePlacement>> gauges;
-        std::map<int, std::map<std::string, int>> seen_keys;
-        WindowConfig* current = nullptr;
-        // gaugeNN keys by slot number: gauge0 and gauge00 are the same slot.
-        std::map<int, std::map<int, int>> slot_lines;
         // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
         std::string_view body = text;
         if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
         std::istringstream lines{std::string(body)};
-        int line_number = 0;
-        for (std::string raw; std::getline(lines, raw);) {
-            ++line_number;
-            if (raw.find('\0') != std::string::npos) fail(line_number, "the line holds a NUL byte");
-            std::string line = trim(raw.substr(0, raw.find(';')));
-            if (line.empty() || line[0] == '#') continue;
-            if (line.front() == '[') {
-                if (line.back() != ']') fail(line_number, "section header without its closing ]");
-                std::string name = trim(line.substr(1, line.size() - 2));
-                int number = numbered(name, "Window");
-                if (number < 0) fail(line_number, "unknown section [" + name + "] (sections are [WindowNN])");
-                if (windows.count(number)) fail(line_number, "section [" + name + "] appears twice");
-                current = &windows[number];
-                current->section = number;
-                current->line = line_number;
-                continue;
-            }
-            auto eq = line.find('=');
-            if (eq == std::string::npos) fail(line_number, "expected key=value");
-            std::string key = trim(line.substr(0, eq));
-            std::string value = trim(line.substr(eq + 1));
-            if (current == nullptr) fail(line_number, "key \"" + key + "\" outside a [WindowNN] section");
-            if (seen_keys[current->section].count(key))
-                fail(line_number, "key \"" + key + "\" is given twice in this window (first on line " +
-                                      std::to_string(seen_keys[current->section][key]) + ")");
-            seen_keys[current->section][key] = line_number;
-            if (key == "ident") {
-                current->ident = static_cast<uint32_t>(integer(value, line_number, "ident", 0, UINT32_MAX));
-            } else if (key == "title") {
-                current->title = value;
-            } else if (key == "size") {
-                auto v = integers(value, {{"window width", 1, kWindowSide}, {"window height", 1, kWindowSide}}, 2,
-                                  line_number, "size");
-                current->width = v[0];
-                current->height = v[1];
-            } else if (key == "position") {
-                auto v = integers(value,
-                                  {{"position x", -kScreenPosition, kScreenPosition},
-                                   {"position y", -kScreenPosition, kScreenPosition}},
-                                  2, line_number, "position");
-                current->x = v[0];
-                current->y = v[1];
-            } else if (key == "background") {
-                if (value.empty()) fail(line_number, "background names no file");
-                auto file = std::filesystem::path(path_).parent_path() / value;
-                current->background = file.lexically_normal().string();
-            } else if (key == "visible") {
-                if (value != "0" && value != "1") fail(line_number, "visible is 0 or 1");
-                current->visible = value == "1";
-            } else if (int number = numbered(key, "gauge"); number >= 0) {
-                auto comma = value.find(',');
-                GaugePlacement placement;
-                placement.gauge = trim(value.substr(0, comma));
-                placement.line = line_number;
-                if (placement.gauge.find('!') == std::string::npos || placement.gauge.front() == '!' ||
-                    placement.gauge.back() == '!')
-                    fail(line_number, "gauge \"" + placement.gauge + "\" is not named Module!Gauge");
-                std::string module = placement.gauge.substr(0, placement.gauge.find('!'));
-                if (!is_module_name(module)) fail(line_number, module_name_fault(module));
-                if (comma == std::string::npos) fail(line_number, "gauge needs x, y and width");
-                auto v = integers(value.substr(comma + 1),
-                                  {{"gauge x", -kScreenPosition, kScreenPosition},
-                                   {"gauge y", -kScreenPosition, kScreenPosition},
-                                   {"gauge width", 1, kWindowSide},
-                                   {"gauge height", 1, kWindowSide}},
-                                  3, line_number, "a gauge's x, y, width[, height]");
-                placement.x = v[0];
-                placement.y = v[1];
-                placement.width = v[2];
-                if (v.size() == 4) placement.height = v[3];
-                auto& slots = slot_lines[current->section];
-                if (slots.count(number))
-                    fail(line_number, "key \"" + key + "\" is the same gauge slot as the key on line " +
-                                          std::to_string(slots[number]));
-                slots[number] = line_number;
-                gauges[current->section][number] = placement;
-            } else {
-                fail(line_number, "unknown key \"" + key + "\"");
-            }
-        }
-        if (windows.empty()) fail(std::max(line_number, 1), "no [WindowNN] section: the configuration places no panel window");
-        for (auto& [number, window] : windows) {
-            if (window.width == 0) {
-                char name[32];
-                std::snprintf(name, sizeof name, "[Window%02d]", number);
-                fail(window.line, std::string(name) + " has no size");
-            }
-            for (auto& [key, placement] : gauges[number]) window.gauges.push_back(placement);
-            config.windows.push_back(window);
-        }
-        for (size_t i = 0; i < config.windows.size(); ++i) {
-            for (size_t j = 0; j < i; ++j) {
-                if (config.windows[i].ident == config.windows[j].ident)
-                    fail(config.windows[i].line, "ident " + std::to_string(config.windows[i].ident) +
-                                                     " is already the ident of the window on line " +
-                                                     std::to_string(config.windows[j].line));
-            }
-        }
-        return config;
+        int line = 0;
+        for (std::string raw; std::getline(lines, raw);) read_line(raw, ++line);
+        if (windows_.empty())
+            fail(path_, std::max(line, 1), "no [WindowNN] section: the configuration places no panel window");
+        return finish();
     }
 
 private:
+    void read_line(const std::string& raw, int line) {
+        if (raw.find('\0') != std::string::npos) fail(path_, line, "the line holds a NUL byte");
+        std::string text = trim(raw.substr(0, raw.find(';')));
+        if (text.empty() || text[0] == '#') return;
+        if (text.front() == '[') {
+            open_section(text, line);
+            return;
+        }
+        auto eq = text.find('=');
+        if (eq == std::string::npos) fail(path_, line, "expected key=value");
+        read_key(KeyLine{path_, line, trim(text.substr(0, eq)), trim(text.substr(eq + 1))});
+    }
+
+    void open_section(const std::string& text, int line) {
+        if (text.back() != ']') fail(path_, line, "section header without its closing ]");
+        std::string name = trim(text.substr(1, text.size() - 2));
+        int number = numbered(name, "Window");
+        if (number < 0) fail(path_, line, "unknown section [" + name + "] (sections are [WindowNN])");
+        if (windows_.count(number)) fail(path_, line, "section [" + name + "] appears twice");
+        current_ = &windows_[number];
+        current_->config.section = number;
+        current_->config.line = line;
+    }
+
+    void read_key(const KeyLine& k) {
+        if (current_ == nullptr) k.fail("key \"" + k.key + "\" outside a [WindowNN] section");
+        if (auto first = current_->key_lines.find(k.key); first != current_->key_lines.end())
+            k.fail("key \"" + k.key + "\" is given twice in this window (first on line " +
+                   std::to_string(first->second) + ")");
+        current_->key_lines[k.key] = k.line;
+        const Key* key = find_key(k.key, Section::Window);
+        if (key == nullptr) k.fail("unknown key \"" + k.key + "\"");
+        key->read(k, *current_);
+    }
+
+    // The windows in the order of their section numbers, each with its gauges in the order of their keys.
+    PanelConfig finish() {
+        PanelConfig config;
+        config.path = path_;
+        for (auto& [number, window] : windows_) {
+            if (window.config.width == 0) {
+                char name[32];
+                std::snprintf(name, sizeof name, "[Window%02d]", number);
+                fail(path_, window.config.line, std::string(name) + " has no size");
+            }
+            for (auto& [slot, placement] : window.gauges) window.config.gauges.push_back(placement);
+            config.windows.push_back(window.config);
+        }
+        check_idents(config.windows);
+        return config;
+    }
+
+    void check_idents(const std::vector<WindowConfig>& windows) const {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (windows[i].ident == windows[j].ident)
+                    fail(path_, windows[i].line, "ident " + std::to_string(windows[i].ident) +
+                                                     " is already the ident of the window on line " +
+                                                     std::to_string(windows[j].line));
+            }
+        }
+    }
+
     std::string path_;
+    std::map<int, WindowBeingRead> windows_;
+    WindowBeingRead* current_ = nullptr;
 };
 
 }  // namespace

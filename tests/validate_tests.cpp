@@ -191,6 +191,115 @@ TEST(Validator, RefusesOutOfRangeRecordsNamingEach) {
     }
 }
 
+// Each row breaks one thing and gives every fault the validator then names,
+// in order: the walk through the mouse array keeps its place after a fault.
+// Record 0 opens the outermost parent, 1 a nested parent, 2 is its child
+// (a handler), 3 and 4 end the parents, 5 ends the array.
+TEST(Validator, NamesEachMouseRecordFault) {
+    const std::string at = "Synthetic!Test mouse record ";
+    const auto code_at = [](const void* data) {
+        return reinterpret_cast<MouseHandler>(reinterpret_cast<uintptr_t>(data));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Records&)> breaks;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"an outermost parent with a box", [](Records& r) { r.mouse[0].box = {1, 0, 0, 0}; },
+         {at + "0: the outermost parent must have the box (0,0,0,0)"}},
+        {"a parent with a cursor", [](Records& r) { r.mouse[1].cursor = kCursorHand; },
+         {at + "1: a parent's cursor must be -1"}},
+        {"a parent with an event", [](Records& r) { r.mouse[1].event_id = sim::kEventCom1WholeInc; },
+         {at + "1: a parent sends no event and calls no handler"}},
+        {"a child with an event and a handler", [](Records& r) { r.mouse[2].event_id = sim::kEventCom1WholeInc; },
+         {at + "2: a child has either an event id or a handler, never both or neither"}},
+        {"a child with neither", [](Records& r) { r.mouse[2].handler = nullptr; },
+         {at + "2: a child has either an event id or a handler, never both or neither"}},
+        {"a child sending an event the host does not know",
+         [](Records& r) {
+             r.mouse[2].handler = nullptr;
+             r.mouse[2].event_id = 4000000000u;
+         },
+         {at + "2: event 4000000000 is not a host key event"}},
+        {"a child whose handler is data", [&](Records& r) { r.mouse[2].handler = code_at(r.name); },
+         {at + "2: handler is not module code"}},
+        {"a child with a negative size and a host field",
+         [](Records& r) {
+             r.mouse[2].box.height = -5;
+             r.mouse[2].host_reserved = 1;
+         },
+         {at + "2: host field must be declared zero", at + "2: box has a negative size"}},
+        {"a child first",
+         [](Records& r) { r.mouse[0] = mouse_handler({0, 0, 4, 4}, kCursorHand, kMousePress, handler); },
+         {at + "0: the array must open with the outermost parent", at + "0: a child lies outside every parent",
+          at + "1: a parent follows the end of the outermost parent", at + "4: end of a parent with no parent open"}},
+        {"the outermost parent ended early", [](Records& r) { r.mouse[1] = mouse_end_parent(); },
+         {at + "2: a child lies outside every parent", at + "3: end of a parent with no parent open",
+          at + "4: end of a parent with no parent open"}},
+        {"one parent left open", [](Records& r) { r.mouse[4] = mouse_end(); },
+         {at + "4: 1 parent is still open at the end of the array"}},
+        {"two parents left open", [](Records& r) { r.mouse[3] = mouse_end(); },
+         {at + "3: 2 parents are still open at the end of the array"}},
+        {"an empty array", [](Records& r) { r.mouse[0] = mouse_end(); },
+         {at + "0: the array is empty (a gauge without mouse input has a null array)"}},
+        {"a record of no type", [](Records& r) { r.mouse[2].type = 7; }, {at + "2: record type 7 is not 0 to 3"}},
+    };
+    for (const Case& c : cases) {
+        SyntheticModule module;
+        c.breaks(module.records());
+        EXPECT_EQ(module.validate(), c.faults) << c.what;
+    }
+}
+
+// Each row breaks one field of one element; the validator names that element
+// by its number in draw order (face 1, needle 2, moving image 3, sprite 4,
+// string 5, icon 6) and names nothing else.
+TEST(Validator, NamesEachElementFault) {
+    const std::string element = "Synthetic!Test element ";
+    struct Case {
+        const char* what;
+        std::function<void(Records&)> breaks;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"an element of no kind", [](Records& r) { r.icon.header.kind = 9; }, {element + "6: unknown kind 9"}},
+        {"an element twice in the tree", [](Records& r) { r.children[1] = &r.needle.header; },
+         {element + "3: appears twice in the tree"}},
+        {"an element of another gauge", [](Records& r) { r.needle.header.gauge = nullptr; },
+         {element + "2 (needle): owning gauge is not the gauge whose tree holds it"}},
+        {"a host field set", [](Records& r) { r.moving.header.host_reserved = 1; },
+         {element + "3 (moving image): host fields must be declared zero"}},
+        {"a token the host does not list", [](Records& r) { r.needle.source.token = 4000000000u; },
+         {element + "2 (needle): variable token 4000000000 is not a host variable"}},
+        {"a variable's host field set", [](Records& r) { r.sprite.rotation.source.host_type = 1; },
+         {element + "4 (sprite): rotation variable's host fields must be declared zero"}},
+        {"a needle's negative rate limit", [](Records& r) { r.needle.rate_limit = -1; },
+         {element + "2 (needle): rate limit is negative"}},
+        {"calibration entries without a table", [](Records& r) { r.needle.calibration = nullptr; },
+         {element + "2 (needle): calibration entries given without a table"}},
+        {"a calibration table of one entry", [](Records& r) { r.needle.calibration_entries = 1; },
+         {element + "2 (needle): calibration table has 1 entry (2 or more expected)"}},
+        {"a calibration table past the limit", [](Records& r) { r.needle.calibration_entries = 65; },
+         {element + "2 (needle): calibration table has 65 entries (2 or more expected)"}},
+        {"a moving image's axis upside down", [](Records& r) { r.moving.x.minimum = 20; },
+         {element + "3 (moving image): an axis's minimum lies above its maximum"}},
+        {"a string with a bitmap", [](Records& r) { r.text.header.bitmap = 256; },
+         {element + "5 (string): a string's bitmap must be -1"}},
+        {"a string with a buffer of its own", [](Records& r) { r.text.text = r.name; },
+         {element + "5 (string): text buffer is the host's and must be declared null"}},
+        {"a string box without area", [](Records& r) { r.text.size = {40, 0}; },
+         {element + "5 (string): text box has no area"}},
+        {"a string without a font", [](Records& r) { r.text.font_face[0] = '\0'; },
+         {element + "5 (string): font face is missing or not NUL-terminated within 32 characters"}},
+        {"six icons", [](Records& r) { r.icon.icon_count = 6; },
+         {element + "6 (icon): number of icons 6 is not 1 to 5"}},
+    };
+    for (const Case& c : cases) {
+        SyntheticModule module;
+        c.breaks(module.records());
+        EXPECT_EQ(module.validate(), c.faults) << c.what;
+    }
+}
+
 // What the validator accepts at the edge of the limits, the host places and
 // updates without overflow (the sanitizer build checks the arithmetic).
 TEST(Validator, RecordsAtTheLimitsAreHandledSafely) {
