@@ -6,9 +6,9 @@
 
 #include "aircraft/demo/art/parts.h"
 #include "modules/compasspanel/layout.h"
-#include "modules/controls/compass.h"
 #include "modules/controls/layout.h"
-#include "modules/controls/trim_wheel.h"
+#include "modules/shared/trim_wheel/trim_wheel.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 
 namespace demo {
 namespace {

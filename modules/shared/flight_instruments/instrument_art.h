@@ -1,5 +1,5 @@
-// The flight instruments' family look, shared by the artwork of both modules
-// that draw round instruments: a black square case with its mounting screws,
+// The flight instruments' family look, shared by the artwork of the modules
+// that draw these round instruments: a black square case with its mounting screws,
 // a matte black dial, white marks and figures where the needle points, a
 // satin black bezel with a faint cover glass, and white needles with a
 // domed black hub.
@@ -14,7 +14,7 @@
 
 #include "art/canvas.h"
 #include "art/draw.h"
-#include "modules/mainpanel/dial_layout.h"
+#include "modules/shared/flight_instruments/dial_layout.h"
 
 namespace instrument_art {
 
