@@ -26,17 +26,8 @@ inline constexpr art::Rgb kMarkWhite{238, 238, 232};
 // The bezel's ring is this fraction of its outer radius.
 inline constexpr double kBezelWidth = 0.085;
 
-inline art::Point point(PIXPOINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
-inline art::Rect rect(const MOUSE_BOX& b) {
-    return {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<double>(b.width),
-            static_cast<double>(b.height)};
-}
-
-inline art::Rect rect(PIXPOINT at, PIXSIZE size) {
-    return {static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(size.width),
-            static_cast<double>(size.height)};
-}
+using art::point;
+using art::rect;
 
 // The square flange filling the canvas, with a screw in each corner that
 // `screws` asks for (top left, top right, bottom left, bottom right).
