@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/gauge.h"
+#include "framework/numbers/engine.h"
 #include "modules/shared/lever_areas/lever_areas.h"
 #include "modules/shared/whiskey_compass/whiskey_compass.h"
 
@@ -78,9 +79,9 @@ inline constexpr PIXSIZE kKeySize = {47, 58};
 // The key turns about the lock's centre, at this point of its picture.
 inline constexpr double kKeyPivotX = 23.5;
 inline constexpr double kKeyPivotY = 27;
-// The key's five positions, OFF, R, L, BOTH and START, clockwise from the
-// left; angles clockwise from 12 o'clock.
-inline constexpr double kKeyAngles[5] = {-64, -32, 0, 32, 64};
+// The key's positions, OFF, R, L, BOTH and START, clockwise from the left;
+// angles clockwise from 12 o'clock.
+inline constexpr double kKeyAngles[sim::kMagnetoPositions] = {-64, -32, 0, 32, 64};
 inline constexpr MOUSE_BOX kKeyLeftHalf = {0, 15, 35, 44};
 inline constexpr MOUSE_BOX kKeyRightHalf = {40, 15, 35, 44};
 
