@@ -56,16 +56,9 @@ void CalibratedScale::sweep(double a, double b, double& from, double& to) const 
 void calibrated_mark(Canvas& canvas, const CalibratedScale& scale, double value, const MarkStyle& style) {
     cairo_t* cr = canvas.cr();
     Saved saved(cr);
-    const double angle = scale.angle(value), w = style.width / 2;
     const Point a = scale.at(value, style.outer), b = scale.at(value, style.outer - style.length);
-    // A thin quadrilateral, square at both ends.
-    const double nx = std::cos(radians(angle)) * w, ny = std::sin(radians(angle)) * w;
     cairo_new_path(cr);
-    cairo_move_to(cr, a.x - nx, a.y - ny);
-    cairo_line_to(cr, b.x - nx, b.y - ny);
-    cairo_line_to(cr, b.x + nx, b.y + ny);
-    cairo_line_to(cr, a.x + nx, a.y + ny);
-    cairo_close_path(cr);
+    tick_path(cr, a, b, scale.angle(value), style.width);
     set_source(cr, style.colour);
     cairo_fill(cr);
 }

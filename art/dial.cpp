@@ -41,15 +41,8 @@ void scale_ticks(Canvas& canvas, const Arc& arc, int majors, int minors, const T
             length = style.medium_length;
             width = style.medium_width;
         }
-        // Each mark as a thin quadrilateral, square at both ends.
-        const double w = width * arc.r / 2;
         const Point a = at_angle(arc.cx, arc.cy, arc.r, angle), b = at_angle(arc.cx, arc.cy, arc.r * (1 - length), angle);
-        const double nx = std::cos(radians(angle)) * w, ny = std::sin(radians(angle)) * w;
-        cairo_move_to(cr, a.x - nx, a.y - ny);
-        cairo_line_to(cr, b.x - nx, b.y - ny);
-        cairo_line_to(cr, b.x + nx, b.y + ny);
-        cairo_line_to(cr, a.x + nx, a.y + ny);
-        cairo_close_path(cr);
+        tick_path(cr, a, b, angle, width * arc.r);
     }
     cairo_fill(cr);
 }

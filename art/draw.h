@@ -14,6 +14,8 @@
 //   basics.h    rectangles, alignment, the light, colour mixing
 //   paint.h     building blocks: paths, gradients, the lighting shader, noise
 //   faces.h     faceplates, surface finishes, screws
+//   faceplate.h the radio stack's faceplate in its rack frame
+//   gauge_geometry.h  a gauge's boxes and points as rectangles and points
 //   bezel.h     instrument cases, bezel rings, cover glass
 //   instrument.h  round instruments: case, dial, bezel, printing
 //   calibration.h  printing placed where a calibrated needle points
@@ -36,7 +38,9 @@
 #include "art/compass.h"
 #include "art/controls.h"
 #include "art/dial.h"
+#include "art/faceplate.h"
 #include "art/faces.h"
+#include "art/gauge_geometry.h"
 #include "art/instrument.h"
 #include "art/knobs.h"
 #include "art/labels.h"

@@ -95,15 +95,9 @@ void engraved_tick(Canvas& canvas, double cx, double cy, double r_from, double r
                    const LabelStyle& style) {
     cairo_t* cr = canvas.cr();
     Saved saved(cr);
-    // The tick as a thin quadrilateral so it engraves like any other shape.
-    const Point a = at_angle(cx, cy, r_from, angle), b = at_angle(cx, cy, r_to, angle);
-    const double nx = std::cos(radians(angle)) * width / 2, ny = std::sin(radians(angle)) * width / 2;
+    // The tick as a quadrilateral path, so it engraves like any other shape.
     cairo_new_path(cr);
-    cairo_move_to(cr, a.x - nx, a.y - ny);
-    cairo_line_to(cr, b.x - nx, b.y - ny);
-    cairo_line_to(cr, b.x + nx, b.y + ny);
-    cairo_line_to(cr, a.x + nx, a.y + ny);
-    cairo_close_path(cr);
+    tick_path(cr, at_angle(cx, cy, r_from, angle), at_angle(cx, cy, r_to, angle), angle, width);
     engrave_current_path(cr, style);
 }
 

@@ -61,6 +61,16 @@ void rounded_rect_path(cairo_t* cr, const Rect& a, double radius) {
     cairo_close_path(cr);
 }
 
+void tick_path(cairo_t* cr, Point a, Point b, double angle, double width) {
+    const double w = width / 2;
+    const double nx = std::cos(radians(angle)) * w, ny = std::sin(radians(angle)) * w;
+    cairo_move_to(cr, a.x - nx, a.y - ny);
+    cairo_line_to(cr, b.x - nx, b.y - ny);
+    cairo_line_to(cr, b.x + nx, b.y + ny);
+    cairo_line_to(cr, a.x + nx, a.y + ny);
+    cairo_close_path(cr);
+}
+
 Rect inset(const Rect& a, double by) { return {a.x + by, a.y + by, a.w - 2 * by, a.h - 2 * by}; }
 
 void drop_shadow(cairo_t* cr, double cx, double cy, double r, double offset, double alpha) {

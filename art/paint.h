@@ -62,6 +62,9 @@ void stop(cairo_pattern_t* p, double offset, Rgb colour, double alpha = 1.0);
 
 void circle_path(cairo_t* cr, double cx, double cy, double r);
 void rounded_rect_path(cairo_t* cr, const Rect& area, double radius);
+// A scale mark from `a` to `b` along the radius at `angle`, `width` wide:
+// a thin quadrilateral, square at both ends, added to the current path.
+void tick_path(cairo_t* cr, Point a, Point b, double angle, double width);
 Rect inset(const Rect& area, double by);
 
 // A soft round shadow under a part of radius r centred on (cx, cy), cast

@@ -83,17 +83,16 @@ function(add_gauge_module)
   add_dependencies(${GM_NAME} ${GM_NAME}_resources)
 endfunction()
 
-# add_gauge_module_dir(NAME <Module> VERSION <700|800> [SHARED file...])
+# add_gauge_module_dir(NAME <Module> VERSION <700|800> [SHARED part...])
 #
 # A module of the panel from its directory modules/<module, lower case>/:
 # its code is every .cpp there but artwork.cpp and artwork_*.cpp, which draw
 # its bitmaps. Adding a gauge file needs no change here.
 #
-# SHARED names source files of another module's directory (relative to
-# modules/, such as controls/trim_wheel_state.cpp) that this module compiles
-# as well, by the same rule: artwork_*.cpp into its artwork program, the
-# rest into its code. Two modules share such code as source only: each
-# compiles its own copy, with its own module-level state.
+# SHARED names parts of modules/shared/ (such as trim_wheel) that the module
+# shows too: every .cpp of modules/shared/<part>/ is compiled into it by the
+# same rule, artwork_*.cpp into its artwork program and the rest into its
+# code. Each module compiles its own copy, with its own module-level state.
 function(add_gauge_module_dir)
   cmake_parse_arguments(GD "" "NAME;VERSION" "SHARED" ${ARGN})
   string(TOLOWER ${GD_NAME} lower)
@@ -104,17 +103,20 @@ function(add_gauge_module_dir)
   if(artwork)
     list(REMOVE_ITEM code ${artwork})
   endif()
-  foreach(shared ${GD_SHARED})
-    set(file ${PROJECT_SOURCE_DIR}/modules/${shared})
-    if(NOT EXISTS ${file})
-      message(FATAL_ERROR "${GD_NAME}: shared source ${shared} does not exist")
+  foreach(part ${GD_SHARED})
+    set(part_dir ${PROJECT_SOURCE_DIR}/modules/shared/${part})
+    if(NOT IS_DIRECTORY ${part_dir})
+      message(FATAL_ERROR "${GD_NAME}: shared part ${part} does not exist")
     endif()
-    get_filename_component(base ${file} NAME)
-    if(base MATCHES "^artwork(_.*)?\\.cpp$")
-      list(APPEND artwork ${file})
-    else()
-      list(APPEND code ${file})
-    endif()
+    file(GLOB part_sources CONFIGURE_DEPENDS ${part_dir}/*.cpp)
+    foreach(file ${part_sources})
+      get_filename_component(base ${file} NAME)
+      if(base MATCHES "^artwork(_.*)?\\.cpp$")
+        list(APPEND artwork ${file})
+      else()
+        list(APPEND code ${file})
+      endif()
+    endforeach()
   endforeach()
   add_gauge_module(NAME ${GD_NAME} VERSION ${GD_VERSION} SOURCES ${code} ARTWORK ${artwork})
 endfunction()

@@ -15,7 +15,7 @@ using namespace flight_support;
 
 namespace {
 
-constexpr int kKeyOff = 0, kKeyBoth = 3, kKeyStart = 4;
+constexpr int kKeyOff = n::kMagnetoOff, kKeyBoth = n::kMagnetoBoth, kKeyStart = n::kMagnetoStart;
 constexpr int kSelectorOff = 0, kSelectorLeft = 2, kSelectorRight = 3;
 
 // A start from cold and dark: battery on, throttle cracked, the primer

@@ -16,7 +16,7 @@
 #include "framework/numbers/windows.h"
 #include "host/module.h"
 #include "host/panel_host.h"
-#include "modules/controls/compass.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 #include "tests/test_support.h"
 #include "host/systems/systems.h"
 

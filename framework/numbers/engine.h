@@ -34,9 +34,16 @@ constexpr uint32_t kVarThrottleLever = 128;
 constexpr uint32_t kVarPropellerLever = 129;
 constexpr uint32_t kVarMixtureLever = 130;
 
-// Magneto/start key: 0 OFF, 1 R, 2 L, 3 BOTH, 4 START, left to right.
-// Read as a 32-bit integer.
+// Magneto/start key: one of the positions below. Read as a 32-bit integer.
 constexpr uint32_t kVarMagnetoSwitch = 132;
+// The key's positions, left to right: OFF, the right magneto alone (R), the
+// left alone (L), BOTH, and START, where the key springs back to BOTH.
+constexpr int32_t kMagnetoOff = 0;
+constexpr int32_t kMagnetoRight = 1;
+constexpr int32_t kMagnetoLeft = 2;
+constexpr int32_t kMagnetoBoth = 3;
+constexpr int32_t kMagnetoStart = 4;
+constexpr uint32_t kMagnetoPositions = 5;
 // Primer plunger: greater than 0 while pulled out, 0 pushed in and locked.
 // Read as a 64-bit float (with lookup_var).
 constexpr uint32_t kVarPrimer = 361;

@@ -9,4 +9,9 @@ namespace sim {
 // time blinks and spring-backs on it.
 constexpr uint32_t kVarTicks = 1;
 
+// The full travel of the simulator's levers and of what they move: the
+// engine levers, the flap extension and the gear extension all run from 0
+// to this.
+constexpr int32_t kLeverFull = 16383;
+
 }  // namespace sim

@@ -30,7 +30,7 @@ constexpr uint32_t kSettable[] = {n::kVarFuelLeftTank, n::kVarFuelRightTank, n::
                                   n::kVarClockHours,   n::kVarClockMinutes,  n::kVarClockSeconds};
 enum SettableIndex { kLeftTank, kRightTank, kGyroHeading, kHours, kMinutes, kSeconds };
 
-constexpr int kKeyStart = 4, kKeyBoth = 3;
+constexpr int kKeyStart = n::kMagnetoStart, kKeyBoth = n::kMagnetoBoth;
 // After lift-off the pilot climbs out, at least 3 degrees up, to this height.
 constexpr double kClimbOutHeightFt = 300.0;
 // The throttle closed this far back near the ground means landing.

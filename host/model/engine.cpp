@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/numbers/engine.h"
 #include "host/model/airframe.h"
 #include "host/model/atmosphere.h"
 #include "host/model/propeller.h"
@@ -12,7 +13,7 @@ namespace panel::model {
 namespace {
 
 // The key: OFF, R, L, BOTH, START.
-constexpr int kKeyRight = 1, kKeyLeft = 2, kKeyStart = 4;
+constexpr int kKeyRight = ::sim::kMagnetoRight, kKeyLeft = ::sim::kMagnetoLeft, kKeyStart = ::sim::kMagnetoStart;
 constexpr double kKelvinOffset = 273.15, kColdestKelvin = 150.0;
 
 // -- starting --------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // model writes them.
 #pragma once
 
+#include "framework/numbers/simulator.h"
 #include "host/model/geodesy.h"
 
 namespace panel::model {
@@ -34,7 +35,7 @@ constexpr double kFeetPerMinutePerVerticalSpeedUnit = kFeetPerMetre * 60.0 / 256
 // The host's outside air temperature counts 256 degrees Celsius to the unit.
 constexpr double kCelsiusPerTemperatureUnit = 256.0;
 // The host's lever positions, flap and gear travel run to 16383.
-constexpr double kLeverFull = 16383.0;
+constexpr double kLeverFull = ::sim::kLeverFull;
 
 constexpr double fahrenheit_from_celsius(double c) { return c * 1.8 + 32.0; }
 constexpr double celsius_from_fahrenheit(double f) { return (f - 32.0) / 1.8; }

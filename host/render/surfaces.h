@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "framework/numbers/lighting.h"
 #include "host/resources.h"
 
 namespace panel::render {
@@ -44,6 +45,6 @@ private:
 };
 
 // The colour images are multiplied by at night (a dim red-brown cockpit).
-constexpr double kNightRed = 0.30, kNightGreen = 0.22, kNightBlue = 0.20;
+using ::sim::kNightRed, ::sim::kNightGreen, ::sim::kNightBlue;
 
 }  // namespace panel::render

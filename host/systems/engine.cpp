@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/numbers/engine.h"
+#include "framework/numbers/simulator.h"
 #include "host/systems/system.h"
 
 namespace panel::systems {
@@ -19,10 +20,8 @@ constexpr double kRankineOffset = 459.67;  // degrees Fahrenheit to Rankine
 
 // Levers run from 0 (back) to 16383 (full forward); a step event moves one
 // of 128 notches, so a drag's four steps move a lever 1/32 of its travel.
-constexpr double kLeverFull = 16383;
 constexpr double kLeverNotchesPerUnit = 1.0 / 128;
 
-constexpr int32_t kMagnetoOff = 0, kMagnetoBoth = 3, kMagnetoStart = 4;
 // Cowl flaps: closed, trail (half open) and open.
 constexpr double kCowlFlapsNotchesPerUnit = 2;
 

@@ -1,11 +1,11 @@
-// The manifold-pressure and fuel-flow gauge "ManPress": the same face and
-// needle as the main panel's copy, under this module's ids.
+// The manifold-pressure and fuel-flow gauge "ManPress": its dual face and
+// needle (manpress_art.h), under this module's ids.
 #include <iterator>
 #include <vector>
 
 #include "modules/attitudepanel/artwork_parts.h"
 #include "modules/attitudepanel/bitmaps.h"
-#include "modules/mainpanel/manpress_art.h"
+#include "modules/shared/manpress/manpress_art.h"
 
 namespace {
 

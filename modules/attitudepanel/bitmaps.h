@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/resources.h"
+#include "modules/shared/manpress/manpress_bitmaps.h"
 
 namespace attitudepanel {
 
@@ -26,8 +27,8 @@ inline constexpr BitmapResource kBitmaps[] = {
     {kBmpPitchBallCompanion, 302, 241, 8, "pitch ball companion: ball shows in the inner disc"},
     {kBmpBankRing, 256, 256, 8, "bank ring: sky, ground, bank marks"},
     {kBmpBankRingCompanion, 302, 241, 8, "bank ring companion: ring shows in the window"},
-    {kBmpManPressFace, 302, 302, 8, "manifold pressure / fuel flow face"},
-    {kBmpManPressNeedle, 95, 23, 8, "manifold / fuel flow needle"},
+    manpress::face_bitmap(kBmpManPressFace),
+    manpress::needle_bitmap(kBmpManPressNeedle),
 };
 
 }  // namespace attitudepanel

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/gauge.h"
-#include "modules/mainpanel/layout_manpress.h"
+#include "modules/shared/manpress/layout_manpress.h"
 
 namespace attitudepanel::layout {
 

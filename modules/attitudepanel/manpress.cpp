@@ -1,10 +1,10 @@
-// The manifold-pressure and fuel-flow gauge "ManPress": the main panel's
-// "ManPress2" without its switch. The face is the root and always shows; the
+// The manifold-pressure and fuel-flow gauge "ManPress": the gauge of
+// manpress_needles.h without the main panel's switch. The face is the root and always shows; the
 // mouse only names each half.
 #include "framework/numbers/engine.h"
 #include "modules/attitudepanel/bitmaps.h"
 #include "modules/attitudepanel/gauges.h"
-#include "modules/mainpanel/manpress_needles.h"
+#include "modules/shared/manpress/manpress_needles.h"
 
 namespace attitudepanel {
 namespace {

@@ -1,5 +1,5 @@
-// The whiskey compass of "Wiskeybmp": the card strip and its window (the
-// controls module's artwork_compass_card.cpp) over the compass housing.
+// The whiskey compass of "Wiskeybmp": the card strip and its window
+// (whiskey_compass_art.h) over the compass housing.
 //
 // The housing is a black moulded case, rounded at the top, with the
 // window's opening at x 22..96, y 41..70 (pure black: the card covers it),
@@ -13,7 +13,7 @@
 #include "art/draw.h"
 #include "modules/compasspanel/artwork_parts.h"
 #include "modules/compasspanel/layout.h"
-#include "modules/controls/compass_art.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_art.h"
 
 namespace {
 
@@ -77,18 +77,13 @@ void draw_housing(Canvas& canvas) {
 
 using namespace compasspanel;
 static_assert(declared_as(kBmpCompassHousing, kCompassHousingSize));
-static_assert(declared_as(kBmpCompassCard, wc::kStripSize));
-static_assert(declared_as(kBmpCompassWindow, wc::kWindowSize));
-static_assert(kBmpCompassWindow == kBmpCompassCard + 1);
 static_assert(kOpening.x + kOpening.w <= kCompassHousingSize.width &&
               kOpening.y + kOpening.h <= kCompassHousingSize.height);
 
-constexpr art::Drawing kDrawings[] = {
-    {kBmpCompassHousing, draw_housing},
-    {kBmpCompassCard, wc::draw_card},
-    {kBmpCompassWindow, wc::draw_window},
-};
-
 }  // namespace
 
-std::vector<art::Drawing> compasspanel::compass_drawings() { return {std::begin(kDrawings), std::end(kDrawings)}; }
+std::vector<art::Drawing> compasspanel::compass_drawings() {
+    std::vector<art::Drawing> all = whiskey_compass::drawings(kBmpCompassCard);
+    all.push_back({kBmpCompassHousing, draw_housing});
+    return all;
+}

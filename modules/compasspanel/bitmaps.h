@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/resources.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_bitmaps.h"
 
 namespace compasspanel {
 
@@ -38,8 +39,10 @@ inline constexpr BitmapResource kBitmaps[] = {
     {kBmpAdfCardWindow, 302, 302, 8, "ADF card companion: bezel over the card's window"},
 
     {kBmpCompassHousing, 118, 119, 8, "whiskey compass housing"},
-    {kBmpCompassCard, 651, 30, 8, "whiskey compass card strip"},
-    {kBmpCompassWindow, 75, 30, 8, "whiskey compass window and lubber line"},
+    whiskey_compass::card_bitmap(kBmpCompassCard),
+    whiskey_compass::window_bitmap(kBmpCompassWindow),
 };
+
+static_assert(whiskey_compass::window_follows(kBmpCompassCard, kBmpCompassWindow));
 
 }  // namespace compasspanel

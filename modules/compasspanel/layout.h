@@ -1,13 +1,13 @@
 // Where everything sits on the compass module's gauges, in pixels of each
 // gauge's first bitmap; read by the records and the artwork alike. The
-// whiskey compass's card and window are the controls module's
-// (modules/controls/compass.h).
+// whiskey compass's card and window are laid out in whiskey_compass.h.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/gauge.h"
-#include "modules/controls/compass.h"
+#include "modules/shared/lever_areas/lever_areas.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 
 namespace compasspanel::layout {
 
@@ -15,7 +15,7 @@ namespace compasspanel::layout {
 // "CowlFlap": the lever pivots about the middle of its slot; its knob shows
 // at the top (open), end on in the middle, or at the bottom (closed).
 
-inline constexpr PIXSIZE kCowlFlapSize = {82, 319};
+using lever_areas::kCowlFlapSize;
 inline constexpr MOUSE_BOX kCowlFlapUpper = {55, 50, 27, 60};
 inline constexpr MOUSE_BOX kCowlFlapLower = {55, 112, 27, 60};
 // The knob spans x 37 to 80 in every picture.

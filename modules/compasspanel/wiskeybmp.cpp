@@ -1,14 +1,12 @@
 // "Wiskeybmp": the whiskey compass's card and window over its painted
-// housing; the controls module's compass (modules/controls/compass_records.h)
-// with the housing as its body.
+// housing: the compass of whiskey_compass_records.h with the housing as its
+// body.
 #include "modules/compasspanel/bitmaps.h"
 #include "modules/compasspanel/gauges.h"
-#include "modules/controls/compass_records.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_records.h"
 
 namespace compasspanel {
 namespace {
-
-static_assert(kBmpCompassWindow == kBmpCompassCard + 1);
 
 constinit whiskey_compass::Records compass =
     whiskey_compass::records(compass, &compass_gauge, kBmpCompassHousing, kBmpCompassCard);

@@ -108,7 +108,7 @@ constexpr double kLockRing = 15;      // the chrome ring round the cylinder
 constexpr double kCylinder = 10.5;    // the cylinder's face
 constexpr double kLabelRadius = 24;
 constexpr double kLabelSize = 6.5;
-constexpr const char* kKeyNames[5] = {"OFF", "R", "L", "BOTH", "START"};
+constexpr const char* kKeyNames[sim::kMagnetoPositions] = {"OFF", "R", "L", "BOTH", "START"};
 constexpr art::LabelStyle kLockLegend = art::kEngravedSmall;
 
 // The key's head: black rubber over its bow, lying across the lock, its
@@ -122,7 +122,7 @@ void draw_lock_face(Canvas& canvas) {
     const double w = kKeyLockSize.width, h = kKeyLockSize.height;
     art::panel_face(canvas, {0, 0, w, h}, {{40, 40, 42}, {30, 30, 32}, 5.0, 1.2, 0.20, 0.55, 0.03, 1.0});
     art::engraved_label(canvas, "MAGNETOS", w / 2, 13, 7.5, Align::kCentre, kLockLegend);
-    for (int i = 0; i < 5; ++i) {
+    for (uint32_t i = 0; i < sim::kMagnetoPositions; ++i) {
         const double a = kKeyAngles[i];
         art::engraved_tick(canvas, kLockX, kLockY, kLockRing + 3, kLockRing + 7, a, 1.3, kLockLegend);
         // Each name just clear of its tick: further out where it lies across the radius.
@@ -246,11 +246,11 @@ constexpr art::Drawing kDrawings[] = {
     {kBmpToggleDownSpot, draw_nothing},
     {kBmpGpsButton, draw_gps_button},
     {kBmpKeyLock, draw_lock_face},
-    {kBmpKeyOff, draw_key_at<0>},
-    {kBmpKeyRight, draw_key_at<1>},
-    {kBmpKeyLeft, draw_key_at<2>},
-    {kBmpKeyBoth, draw_key_at<3>},
-    {kBmpKeyStart, draw_key_at<4>},
+    {kBmpKeyOff, draw_key_at<sim::kMagnetoOff>},
+    {kBmpKeyRight, draw_key_at<sim::kMagnetoRight>},
+    {kBmpKeyLeft, draw_key_at<sim::kMagnetoLeft>},
+    {kBmpKeyBoth, draw_key_at<sim::kMagnetoBoth>},
+    {kBmpKeyStart, draw_key_at<sim::kMagnetoStart>},
 };
 
 }  // namespace

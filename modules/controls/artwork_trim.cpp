@@ -15,7 +15,7 @@
 #include "art/draw.h"
 #include "modules/controls/artwork_parts.h"
 #include "modules/controls/layout.h"
-#include "modules/controls/trim_wheel_art.h"
+#include "modules/shared/trim_wheel/trim_wheel_art.h"
 
 namespace {
 
@@ -67,45 +67,17 @@ void draw_rudder_pointer(Canvas& canvas) {
 
 void draw_nothing(Canvas&) {}
 
-template <trim_wheel::Lie Lie, int Picture>
-void draw_wheel(Canvas& canvas) {
-    trim_wheel::draw_wheel(canvas, Lie, Picture);
-}
-
-constexpr auto kV = trim_wheel::Lie::kVertical;
-constexpr auto kH = trim_wheel::Lie::kHorizontal;
-
 using namespace controls;
-static_assert(declared_as(kBmpElevatorWheelWell, trim_wheel::kVerticalSize));
-static_assert(declared_as(kBmpElevatorWheel0, trim_wheel::kVerticalSize));
-static_assert(declared_as(kBmpElevatorWheel4, trim_wheel::kVerticalSize));
-static_assert(declared_as(kBmpRudderWheelWell, trim_wheel::kHorizontalSize));
-static_assert(declared_as(kBmpRudderWheel0, trim_wheel::kHorizontalSize));
-static_assert(declared_as(kBmpRudderWheel4, trim_wheel::kHorizontalSize));
 static_assert(declared_as(kBmpElevatorTrimScale, kElevatorScaleSize));
 static_assert(declared_as(kBmpElevatorTrimPointer, kElevatorPointerSize));
 static_assert(declared_as(kBmpRudderTrimScale, kRudderScaleSize));
 static_assert(declared_as(kBmpRudderTrimPointer, kRudderPointerSize));
-static_assert(kBmpElevatorWheel4 - kBmpElevatorWheel0 + 1 == trim_wheel::kPictures);
-static_assert(kBmpRudderWheel4 - kBmpRudderWheel0 + 1 == trim_wheel::kPictures);
 // At the ends of the trim the elevator pointer just stays in its slot.
 static_assert(kElevatorPointerRest.y - kElevatorTrimEnd * kElevatorPointerScale >= 0);
 static_assert(kElevatorPointerRest.y + kElevatorTrimEnd * kElevatorPointerScale + kElevatorPointerSize.height <=
               kElevatorScaleSize.height);
 
 constexpr art::Drawing kDrawings[] = {
-    {kBmpElevatorWheelWell, trim_wheel::draw_well},
-    {kBmpElevatorWheel0, draw_wheel<kV, 0>},
-    {kBmpElevatorWheel1, draw_wheel<kV, 1>},
-    {kBmpElevatorWheel2, draw_wheel<kV, 2>},
-    {kBmpElevatorWheel3, draw_wheel<kV, 3>},
-    {kBmpElevatorWheel4, draw_wheel<kV, 4>},
-    {kBmpRudderWheelWell, trim_wheel::draw_well},
-    {kBmpRudderWheel0, draw_wheel<kH, 0>},
-    {kBmpRudderWheel1, draw_wheel<kH, 1>},
-    {kBmpRudderWheel2, draw_wheel<kH, 2>},
-    {kBmpRudderWheel3, draw_wheel<kH, 3>},
-    {kBmpRudderWheel4, draw_wheel<kH, 4>},
     {kBmpElevatorTrimScale, draw_elevator_scale},
     {kBmpElevatorTrimPointer, draw_elevator_pointer},
     {kBmpRudderTrimScale, draw_nothing},
@@ -114,4 +86,11 @@ constexpr art::Drawing kDrawings[] = {
 
 }  // namespace
 
-std::vector<art::Drawing> controls::trim_drawings() { return {std::begin(kDrawings), std::end(kDrawings)}; }
+std::vector<art::Drawing> controls::trim_drawings() {
+    using trim_wheel::Lie;
+    std::vector<art::Drawing> all = trim_wheel::drawings(Lie::kVertical, kBmpElevatorWheelWell);
+    const std::vector<art::Drawing> rudder = trim_wheel::drawings(Lie::kHorizontal, kBmpRudderWheelWell);
+    all.insert(all.end(), rudder.begin(), rudder.end());
+    all.insert(all.end(), std::begin(kDrawings), std::end(kDrawings));
+    return all;
+}

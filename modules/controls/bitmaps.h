@@ -6,6 +6,8 @@
 #pragma once
 
 #include "framework/resources.h"
+#include "modules/shared/trim_wheel/trim_wheel_bitmaps.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_bitmaps.h"
 
 namespace controls {
 
@@ -68,12 +70,12 @@ enum Bitmap : uint32_t {
 };
 
 inline constexpr BitmapResource kBitmaps[] = {
-    {kBmpElevatorWheelWell, 70, 931, 8, "elevator trim wheel well (all black)"},
-    {kBmpElevatorWheel0, 70, 931, 8, "elevator trim wheel, picture 0"},
-    {kBmpElevatorWheel1, 70, 931, 8, "elevator trim wheel, picture 1"},
-    {kBmpElevatorWheel2, 70, 931, 8, "elevator trim wheel, picture 2"},
-    {kBmpElevatorWheel3, 70, 931, 8, "elevator trim wheel, picture 3"},
-    {kBmpElevatorWheel4, 70, 931, 8, "elevator trim wheel, picture 4"},
+    trim_wheel::elevator_well(kBmpElevatorWheelWell),
+    trim_wheel::elevator_picture(kBmpElevatorWheel0, 0),
+    trim_wheel::elevator_picture(kBmpElevatorWheel1, 1),
+    trim_wheel::elevator_picture(kBmpElevatorWheel2, 2),
+    trim_wheel::elevator_picture(kBmpElevatorWheel3, 3),
+    trim_wheel::elevator_picture(kBmpElevatorWheel4, 4),
 
     {kBmpElevatorTrimScale, 15, 94, 8, "elevator trim scale slot"},
     {kBmpElevatorTrimPointer, 13, 5, 8, "elevator trim pointer"},
@@ -90,8 +92,8 @@ inline constexpr BitmapResource kBitmaps[] = {
     {kBmpGpsButton, 19, 19, 8, "GPS window button"},
 
     {kBmpCompassBody, 118, 124, 8, "whiskey compass body (all black)"},
-    {kBmpCompassCard, 651, 30, 8, "whiskey compass card strip"},
-    {kBmpCompassWindow, 75, 30, 8, "whiskey compass window and lubber line"},
+    whiskey_compass::card_bitmap(kBmpCompassCard),
+    whiskey_compass::window_bitmap(kBmpCompassWindow),
 
     {kBmpKeyLock, 81, 95, 8, "magneto/start lock face"},
     {kBmpKeyOff, 47, 58, 8, "key at OFF"},
@@ -116,12 +118,16 @@ inline constexpr BitmapResource kBitmaps[] = {
     {kBmpGearGreenUnlit, 136, 136, 8, "gear down light, unlit"},
     {kBmpGearGreenLit, 136, 136, 8, "gear down light, lit"},
 
-    {kBmpRudderWheelWell, 931, 70, 8, "rudder trim wheel well (all black)"},
-    {kBmpRudderWheel0, 931, 70, 8, "rudder trim wheel, picture 0"},
-    {kBmpRudderWheel1, 931, 70, 8, "rudder trim wheel, picture 1"},
-    {kBmpRudderWheel2, 931, 70, 8, "rudder trim wheel, picture 2"},
-    {kBmpRudderWheel3, 931, 70, 8, "rudder trim wheel, picture 3"},
-    {kBmpRudderWheel4, 931, 70, 8, "rudder trim wheel, picture 4"},
+    trim_wheel::rudder_well(kBmpRudderWheelWell),
+    trim_wheel::rudder_picture(kBmpRudderWheel0, 0),
+    trim_wheel::rudder_picture(kBmpRudderWheel1, 1),
+    trim_wheel::rudder_picture(kBmpRudderWheel2, 2),
+    trim_wheel::rudder_picture(kBmpRudderWheel3, 3),
+    trim_wheel::rudder_picture(kBmpRudderWheel4, 4),
 };
+
+static_assert(trim_wheel::pictures_follow(kBmpElevatorWheelWell, kBmpElevatorWheel0, kBmpElevatorWheel4) &&
+              trim_wheel::pictures_follow(kBmpRudderWheelWell, kBmpRudderWheel0, kBmpRudderWheel4));
+static_assert(whiskey_compass::window_follows(kBmpCompassCard, kBmpCompassWindow));
 
 }  // namespace controls

@@ -7,18 +7,18 @@
 #include <cstdint>
 
 #include "framework/gauge.h"
-#include "modules/controls/compass.h"
-#include "modules/controls/trim_wheel.h"
+#include "framework/numbers/engine.h"
+#include "modules/shared/lever_areas/lever_areas.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 
 namespace controls::layout {
 
 // ---------------------------------------------------------------------------
-// "TrimVmove" and "TrimHmove": the wheels' areas step the trim.
+// "TrimVmove": the elevator wheel's areas step the trim ("TrimHmove" has the
+// rudder wheel's own, trim_wheel.h).
 
 inline constexpr MOUSE_BOX kElevatorWheelUpper = {0, 0, 33, 231};
 inline constexpr MOUSE_BOX kElevatorWheelLower = {0, 231, 33, 231};
-inline constexpr MOUSE_BOX kRudderWheelLeft = {0, 0, 450, 55};
-inline constexpr MOUSE_BOX kRudderWheelRight = {460, 0, 450, 55};
 
 // ---------------------------------------------------------------------------
 // "ElevadorTrim": a pointer sliding down a dark slot with the elevator trim.
@@ -79,9 +79,9 @@ inline constexpr PIXSIZE kKeySize = {47, 58};
 // The key turns about the lock's centre, at this point of its picture.
 inline constexpr double kKeyPivotX = 23.5;
 inline constexpr double kKeyPivotY = 27;
-// The key's five positions, OFF, R, L, BOTH and START, clockwise from the
-// left; angles clockwise from 12 o'clock.
-inline constexpr double kKeyAngles[5] = {-64, -32, 0, 32, 64};
+// The key's positions, OFF, R, L, BOTH and START, clockwise from the left;
+// angles clockwise from 12 o'clock.
+inline constexpr double kKeyAngles[sim::kMagnetoPositions] = {-64, -32, 0, 32, 64};
 inline constexpr MOUSE_BOX kKeyLeftHalf = {0, 15, 35, 44};
 inline constexpr MOUSE_BOX kKeyRightHalf = {40, 15, 35, 44};
 
@@ -89,7 +89,7 @@ inline constexpr MOUSE_BOX kKeyRightHalf = {40, 15, 35, 44};
 // "Flaps": the handle in four detents, the marker sliding down the painted
 // scale as the flaps extend, and a click spot per detent beside the scale.
 
-inline constexpr PIXSIZE kFlapSize = {100, 236};
+using lever_areas::kFlapSize;
 inline constexpr PIXPOINT kFlapMarkerRest = {24, 29};
 inline constexpr PIXSIZE kFlapMarkerSize = {10, 10};
 // Pixels down per unit of flap extension: fully out (16383) is 147 px down.
@@ -99,17 +99,16 @@ inline constexpr double kFlapHandleLeft = 39;
 inline constexpr double kFlapHandleRight = 96;
 inline constexpr double kFlapHandleTop[4] = {21, 59, 97, 173};
 inline constexpr double kFlapHandleHeight = 30;
-inline constexpr MOUSE_BOX kFlapDetentSpots[4] = {
-    {5, 25, 30, 30}, {5, 90, 30, 30}, {5, 130, 30, 30}, {5, 180, 30, 30}};
+using lever_areas::kFlapDetentSpots;
 // The host's flap lever positions of the four detents.
 inline constexpr int32_t kFlapDetents[4] = {0, 5461, 10922, 16384};
 
 // ---------------------------------------------------------------------------
 // "GearPos": the lever up or down; the upper half raises the gear.
 
-inline constexpr PIXSIZE kGearSize = {80, 280};
-inline constexpr MOUSE_BOX kGearUpperHalf = {10, 0, 65, 120};
-inline constexpr MOUSE_BOX kGearLowerHalf = {10, 140, 65, 120};
+using lever_areas::kGearLowerHalf;
+using lever_areas::kGearSize;
+using lever_areas::kGearUpperHalf;
 // The knob's centre at each end of the slot, and where the lever arm leaves it.
 inline constexpr double kGearKnobX = 42.5;
 inline constexpr double kGearKnobUpY = 50;

@@ -11,6 +11,7 @@
 #include "framework/convert.h"
 #include "framework/numbers/controls.h"
 #include "framework/numbers/failures.h"
+#include "framework/numbers/simulator.h"
 #include "framework/records.h"
 #include "modules/controls/bitmaps.h"
 #include "modules/controls/gauges.h"
@@ -23,7 +24,7 @@ using namespace layout;
 using namespace sim;
 
 // The gear extension the host reports with the gear down and locked.
-constexpr double kGearDownAndLocked = 16383.0;
+constexpr double kGearDownAndLocked = kLeverFull;
 
 // ---------------------------------------------------------------------------
 // Callbacks

@@ -20,9 +20,8 @@ namespace {
 using namespace layout;
 using namespace sim;
 
-// The handle's pictures and the key's.
+// The handle's pictures; the key's are its positions, kMagnetoOff to kMagnetoStart.
 constexpr int32_t kHandleDown = 0, kHandleLeft = 1, kHandleRight = 2;
-constexpr uint32_t kKeyPositions = 5;
 
 // ---------------------------------------------------------------------------
 // Callbacks
@@ -39,7 +38,7 @@ double GAUGE_CALL fuel_handle_picture(ELEMENT_ICON* element) {
 // OFF, R, L, BOTH, START: positions 0 to 4, anything else OFF.
 double GAUGE_CALL key_picture(ELEMENT_ICON* element) {
     const uint32_t n = static_cast<uint32_t>(element->source.value.integer);
-    return n < kKeyPositions ? n : 0;
+    return n < kMagnetoPositions ? n : 0;
 }
 
 // ===========================================================================
@@ -68,7 +67,7 @@ MOUSERECT fuel_selector_mouse[] = {
 
 constexpr FAILURE_RECORD key_failures[] = {{kFailEngine, 0, 0}, {0, 0, 0}};
 
-ELEMENT_ICON key = icon(&start_key_gauge, kBmpKeyOff, kKeyPositions, kKeyPosition, 0x3, key_failures,
+ELEMENT_ICON key = icon(&start_key_gauge, kBmpKeyOff, kMagnetoPositions, kKeyPosition, 0x3, key_failures,
                         kVarMagnetoSwitch, key_picture, nullptr, 3);
 ELEMENT_HEADER* lock_children[] = {&key.header, nullptr};
 ELEMENT_STATIC_IMAGE lock = static_image(&start_key_gauge, kBmpKeyLock, {0, 0}, 0x1, lock_children);
@@ -82,7 +81,7 @@ MOUSERECT start_key_mouse[] = {
     mouse_end(),
 };
 
-static_assert(kBmpKeyStart - kBmpKeyOff + 1 == kKeyPositions);
+static_assert(kBmpKeyStart - kBmpKeyOff + 1 == kMagnetoPositions);
 static_assert(kBmpFuelHandleRight - kBmpFuelHandleDown == kHandleRight);
 
 }  // namespace

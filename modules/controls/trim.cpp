@@ -11,7 +11,7 @@
 #include "modules/controls/bitmaps.h"
 #include "modules/controls/gauges.h"
 #include "modules/controls/layout.h"
-#include "modules/controls/trim_wheel_records.h"
+#include "modules/shared/trim_wheel/trim_wheel_records.h"
 
 namespace controls {
 namespace {
@@ -25,8 +25,7 @@ using namespace sim;
 constexpr trim_wheel::Unit kElevatorWheel =
     trim_wheel::elevator_wheel(kBmpElevatorWheelWell, kElevatorWheelUpper, kElevatorWheelLower);
 constexpr trim_wheel::Unit kRudderWheel =
-    trim_wheel::rudder_wheel(kBmpRudderWheelWell, kRudderWheelLeft, kRudderWheelRight);
-static_assert(kBmpElevatorWheel0 == kBmpElevatorWheelWell + 1 && kBmpRudderWheel0 == kBmpRudderWheelWell + 1);
+    trim_wheel::rudder_wheel(kBmpRudderWheelWell, trim_wheel::kRudderWheelLeft, trim_wheel::kRudderWheelRight);
 
 constinit trim_wheel::Records elevator_wheel = trim_wheel::records(elevator_wheel, &elevator_wheel_gauge, kElevatorWheel);
 constinit trim_wheel::Records rudder_wheel = trim_wheel::records(rudder_wheel, &rudder_wheel_gauge, kRudderWheel);
@@ -74,11 +73,9 @@ MOUSERECT rudder_trim_mouse[] = {
 
 }  // namespace
 
-GAUGEHDR elevator_wheel_gauge = gauge_header("TrimVmove", elevator_wheel.elements,
-                                             trim_wheel::kElevatorWheelWidthMm, elevator_wheel.mouse);
+GAUGEHDR elevator_wheel_gauge = trim_wheel::elevator_gauge_header(elevator_wheel);
 GAUGEHDR elevator_trim_gauge = gauge_header("ElevadorTrim", elevator_trim_elements, 10, elevator_trim_mouse);
 GAUGEHDR rudder_trim_gauge = gauge_header("RudderTrim", rudder_trim_elements, 100, rudder_trim_mouse);
-GAUGEHDR rudder_wheel_gauge = gauge_header("TrimHmove", rudder_wheel.elements, trim_wheel::kRudderWheelWidthMm,
-                                           rudder_wheel.mouse);
+GAUGEHDR rudder_wheel_gauge = trim_wheel::rudder_gauge_header(rudder_wheel);
 
 }  // namespace controls

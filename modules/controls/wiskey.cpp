@@ -1,14 +1,12 @@
 // "Wiskey": the whiskey compass's card and window over an all-black body,
 // for a panel whose picture already shows the compass housing (see
-// compass_records.h).
+// whiskey_compass_records.h).
 #include "modules/controls/bitmaps.h"
-#include "modules/controls/compass_records.h"
 #include "modules/controls/gauges.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_records.h"
 
 namespace controls {
 namespace {
-
-static_assert(kBmpCompassWindow == kBmpCompassCard + 1);
 
 constinit whiskey_compass::Records compass =
     whiskey_compass::records(compass, &compass_gauge, kBmpCompassBody, kBmpCompassCard);

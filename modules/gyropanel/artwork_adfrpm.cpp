@@ -16,6 +16,7 @@
 
 #include "modules/gyropanel/artwork_parts.h"
 #include "modules/gyropanel/bitmaps.h"
+#include "modules/shared/tachometer/tachometer_arcs.h"
 
 namespace gyropanel {
 namespace {
@@ -26,9 +27,8 @@ using namespace adfrpm_layout;
 // ---------------------------------------------------------------------------
 // Tachometer
 
-constexpr double kGreenFrom = 2100;
-constexpr double kGreenTo = 2700;
-constexpr double kRedLine = 2700;
+using tachometer::kGreenFrom;
+using tachometer::kRedLine;
 // The marks' outer ends, from the pivot; the needle's tip reaches their inner ends.
 constexpr double kMarkOuter = 114;
 constexpr double kNeedleLength = kTachNeedleSize.width - kTachNeedleHub.x - 2;
@@ -36,7 +36,7 @@ constexpr double kNeedleLength = kTachNeedleSize.width - kTachNeedleHub.x - 2;
 void draw_tach_face(Canvas& canvas) {
     const std::span<const NONLINEARITY> table = kTachCalibration;
     instrument_case(canvas, kTachDial);
-    art::calibrated_band(canvas, table, kTachPivot, kGreenFrom, kGreenTo, kMarkOuter, kMarkOuter + 6, art::kArcGreen);
+    art::calibrated_band(canvas, table, kTachPivot, kGreenFrom, kRedLine, kMarkOuter, kMarkOuter + 6, art::kArcGreen);
     art::calibrated_marks(canvas, table, kTachPivot, {0, kTachTop, 100, 500, kMarkOuter, 8, kMarkOuter - kNeedleLength, 2.2, 4.2});
     art::dial_mark(canvas, kTachPivot.x, kTachPivot.y, art::calibrated_angle(table, kTachPivot, kRedLine),
                kMarkOuter - 18, kMarkOuter + 7, 4.5, art::kArcRed);

@@ -1,13 +1,13 @@
 // The manifold-pressure and fuel-flow gauge "ManPress2": its dual face and
-// needle (the attitude module's copy draws the same pictures), and the
-// all-black root under them that leaves the gauge see-through while hidden.
+// needle (manpress_art.h), and the all-black root under them that leaves the
+// gauge see-through while hidden.
 #include <iterator>
 #include <vector>
 
 #include "art/canvas.h"
 #include "modules/mainpanel/artwork_parts.h"
 #include "modules/mainpanel/bitmaps.h"
-#include "modules/mainpanel/manpress_art.h"
+#include "modules/shared/manpress/manpress_art.h"
 
 namespace {
 

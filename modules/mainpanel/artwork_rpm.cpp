@@ -11,16 +11,17 @@
 #include "art/draw.h"
 #include "modules/mainpanel/artwork_parts.h"
 #include "modules/mainpanel/bitmaps.h"
-#include "modules/mainpanel/instrument_art.h"
 #include "modules/mainpanel/layout.h"
+#include "modules/shared/flight_instruments/instrument_art.h"
+#include "modules/shared/tachometer/tachometer_arcs.h"
 
 namespace {
 
 using namespace instrument_art;
 namespace lay = mainpanel::layout::rpm;
 
-constexpr double kGreenFrom = 2100;
-constexpr double kRedLine = 2700;
+using tachometer::kGreenFrom;
+using tachometer::kRedLine;
 
 void draw_face(art::Canvas& canvas) {
     const art::Point c = point(lay::kPivot);

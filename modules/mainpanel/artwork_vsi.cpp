@@ -12,8 +12,8 @@
 #include "art/draw.h"
 #include "modules/mainpanel/artwork_parts.h"
 #include "modules/mainpanel/bitmaps.h"
-#include "modules/mainpanel/instrument_art.h"
 #include "modules/mainpanel/layout.h"
+#include "modules/shared/flight_instruments/instrument_art.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/resources.h"
+#include "modules/shared/manpress/manpress_bitmaps.h"
 
 namespace mainpanel {
 
@@ -53,9 +54,9 @@ inline constexpr BitmapResource kBitmaps[] = {
     {kBmpAltimeterPointer, 187, 128, 8, "altimeter 100,000 ft pointer"},
     {kBmpAltimeterShortHand, 104, 27, 8, "altimeter short hand"},
     {kBmpAltimeterLongHand, 174, 17, 8, "altimeter long hand"},
-    {kBmpManPressFace, 302, 302, 8, "manifold pressure / fuel flow face"},
+    manpress::face_bitmap(kBmpManPressFace),
     {kBmpManPressRoot, 302, 302, 8, "all black (see-through root)"},
-    {kBmpManPressNeedle, 95, 23, 8, "manifold / fuel flow needle"},
+    manpress::needle_bitmap(kBmpManPressNeedle),
     {kBmpToggleOpen, 30, 30, 8, "all black (view spot)"},
     {kBmpToggleClose, 30, 30, 8, "all black (view spot)"},
     {kBmpAnnunciatorsUnlit, 122, 64, 8, "annunciators, all unlit"},

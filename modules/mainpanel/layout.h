@@ -5,8 +5,8 @@
 #pragma once
 
 #include "framework/gauge.h"
-#include "modules/mainpanel/dial_layout.h"
-#include "modules/mainpanel/layout_manpress.h"
+#include "modules/shared/flight_instruments/dial_layout.h"
+#include "modules/shared/manpress/layout_manpress.h"
 
 namespace mainpanel::layout {
 

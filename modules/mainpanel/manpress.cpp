@@ -8,7 +8,7 @@
 // hidden.
 #include "framework/element_flags.h"
 #include "modules/mainpanel/instruments.h"
-#include "modules/mainpanel/manpress_needles.h"
+#include "modules/shared/manpress/manpress_needles.h"
 
 namespace mainpanel {
 namespace {

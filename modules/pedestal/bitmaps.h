@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/resources.h"
+#include "modules/shared/trim_wheel/trim_wheel_bitmaps.h"
 
 namespace pedestal {
 
@@ -34,25 +35,28 @@ enum Bitmap : uint32_t {
 };
 
 inline constexpr BitmapResource kBitmaps[] = {
-    {kBmpElevatorWheelWell, 70, 931, 8, "elevator trim wheel well (all black)"},
-    {kBmpElevatorWheel0, 70, 931, 8, "elevator trim wheel, picture 0"},
-    {kBmpElevatorWheel1, 70, 931, 8, "elevator trim wheel, picture 1"},
-    {kBmpElevatorWheel2, 70, 931, 8, "elevator trim wheel, picture 2"},
-    {kBmpElevatorWheel3, 70, 931, 8, "elevator trim wheel, picture 3"},
-    {kBmpElevatorWheel4, 70, 931, 8, "elevator trim wheel, picture 4"},
+    trim_wheel::elevator_well(kBmpElevatorWheelWell),
+    trim_wheel::elevator_picture(kBmpElevatorWheel0, 0),
+    trim_wheel::elevator_picture(kBmpElevatorWheel1, 1),
+    trim_wheel::elevator_picture(kBmpElevatorWheel2, 2),
+    trim_wheel::elevator_picture(kBmpElevatorWheel3, 3),
+    trim_wheel::elevator_picture(kBmpElevatorWheel4, 4),
 
     {kBmpFlapArea, 100, 236, 8, "flap lever area (all black)"},
     {kBmpCowlFlapArea, 82, 319, 8, "cowl flap lever area (all black)"},
     {kBmpGearArea, 80, 280, 24, "gear lever area (all black)"},
 
-    {kBmpRudderWheelWell, 931, 70, 8, "rudder trim wheel well (all black)"},
-    {kBmpRudderWheel0, 931, 70, 8, "rudder trim wheel, picture 0"},
-    {kBmpRudderWheel1, 931, 70, 8, "rudder trim wheel, picture 1"},
-    {kBmpRudderWheel2, 931, 70, 8, "rudder trim wheel, picture 2"},
-    {kBmpRudderWheel3, 931, 70, 8, "rudder trim wheel, picture 3"},
-    {kBmpRudderWheel4, 931, 70, 8, "rudder trim wheel, picture 4"},
+    trim_wheel::rudder_well(kBmpRudderWheelWell),
+    trim_wheel::rudder_picture(kBmpRudderWheel0, 0),
+    trim_wheel::rudder_picture(kBmpRudderWheel1, 1),
+    trim_wheel::rudder_picture(kBmpRudderWheel2, 2),
+    trim_wheel::rudder_picture(kBmpRudderWheel3, 3),
+    trim_wheel::rudder_picture(kBmpRudderWheel4, 4),
 
     {kBmpLeverArea, 256, 256, 8, "engine lever drag area (all black)"},
 };
+
+static_assert(trim_wheel::pictures_follow(kBmpElevatorWheelWell, kBmpElevatorWheel0, kBmpElevatorWheel4) &&
+              trim_wheel::pictures_follow(kBmpRudderWheelWell, kBmpRudderWheel0, kBmpRudderWheel4));
 
 }  // namespace pedestal

@@ -1,31 +1,30 @@
 // Where the pedestal's click and drag areas sit over the painted pedestal,
 // in pixels of each gauge's bitmap; read by the records and the artwork.
-// The trim wheels are the controls module's (modules/controls/trim_wheel.h)
-// with larger areas, and the flap and gear spots are the controls module's
-// own (modules/controls/layout.h).
+// The trim wheels are trim_wheel.h's, the elevator wheel with larger areas;
+// the flap, gear and cowl flap levers' boxes are lever_areas.h's.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/gauge.h"
-#include "modules/controls/layout.h"
-#include "modules/controls/trim_wheel.h"
+#include "modules/shared/lever_areas/lever_areas.h"
+#include "modules/shared/trim_wheel/trim_wheel.h"
 
 namespace pedestal::layout {
 
 // "TrimVmove": the whole upper and lower halves of the wheel step the trim.
 inline constexpr MOUSE_BOX kElevatorWheelUpper = {0, 0, 55, 450};
 inline constexpr MOUSE_BOX kElevatorWheelLower = {0, 460, 55, 450};
-// "TrimHmove": as on the controls module.
-inline constexpr MOUSE_BOX kRudderWheelLeft = controls::layout::kRudderWheelLeft;
-inline constexpr MOUSE_BOX kRudderWheelRight = controls::layout::kRudderWheelRight;
 
-// "Flaps" and "GearPos": the controls module's spots over the painted levers.
-inline constexpr PIXSIZE kFlapSize = controls::layout::kFlapSize;
-inline constexpr PIXSIZE kGearSize = controls::layout::kGearSize;
+// "Flaps" and "GearPos": the levers' own spots over the painted levers.
+using lever_areas::kFlapDetentSpots;
+using lever_areas::kFlapSize;
+using lever_areas::kGearLowerHalf;
+using lever_areas::kGearSize;
+using lever_areas::kGearUpperHalf;
 
 // "CowlFlap": the upper and lower halves of the painted lever.
-inline constexpr PIXSIZE kCowlFlapSize = {82, 319};
+using lever_areas::kCowlFlapSize;
 inline constexpr MOUSE_BOX kCowlFlapUpper = {0, 0, 90, 150};
 inline constexpr MOUSE_BOX kCowlFlapLower = {0, 160, 90, 150};
 

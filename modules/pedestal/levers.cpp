@@ -1,7 +1,7 @@
 // The pedestal's levers, whose pictures the panel background already
 // shows: every gauge here is an all-black picture under invisible areas.
 //
-//   "Flaps", "GearPos"   the controls module's detent spots and gear halves
+//   "Flaps", "GearPos"   a spot per flap detent, the gear lever's two halves
 //   "CowlFlap"           its upper half opens the cowl flaps a notch, its lower half closes them
 //   "Acelerador", "Mescla", "Paso"
 //                        drag areas: each reported movement of the pointer,
@@ -22,7 +22,6 @@ namespace {
 
 using namespace layout;
 using namespace sim;
-namespace spots = controls::layout;
 
 // ---------------------------------------------------------------------------
 // Module-level state: the pointer's height at each lever's last press or
@@ -67,10 +66,10 @@ ELEMENT_HEADER* flaps_elements[] = {&flap_area.header, nullptr};
 
 MOUSERECT flaps_mouse[] = {
     mouse_parent({0, 0, 0, 0}, kHelpFlapsLever),
-    mouse_event(spots::kFlapDetentSpots[0], kCursorHand, kClick, kEventFlapsUp),
-    mouse_event(spots::kFlapDetentSpots[1], kCursorHand, kClick, kEventFlapsDetent1),
-    mouse_event(spots::kFlapDetentSpots[2], kCursorHand, kClick, kEventFlapsDetent2),
-    mouse_event(spots::kFlapDetentSpots[3], kCursorHand, kClick, kEventFlapsDown),
+    mouse_event(kFlapDetentSpots[0], kCursorHand, kClick, kEventFlapsUp),
+    mouse_event(kFlapDetentSpots[1], kCursorHand, kClick, kEventFlapsDetent1),
+    mouse_event(kFlapDetentSpots[2], kCursorHand, kClick, kEventFlapsDetent2),
+    mouse_event(kFlapDetentSpots[3], kCursorHand, kClick, kEventFlapsDown),
     mouse_end_parent(),
     mouse_end(),
 };
@@ -83,8 +82,8 @@ ELEMENT_HEADER* gear_lever_elements[] = {&gear_area.header, nullptr};
 
 MOUSERECT gear_lever_mouse[] = {
     mouse_parent({0, 0, 0, 0}, kHelpGearLever),
-    mouse_event(spots::kGearUpperHalf, kCursorUp, kClick, kEventGearUp),
-    mouse_event(spots::kGearLowerHalf, kCursorDown, kClick, kEventGearDown),
+    mouse_event(kGearUpperHalf, kCursorUp, kClick, kEventGearUp),
+    mouse_event(kGearLowerHalf, kCursorDown, kClick, kEventGearDown),
     mouse_end_parent(),
     mouse_end(),
 };

@@ -26,17 +26,14 @@ using art::Rect;
 
 namespace layout = radios::adf_layout;
 
-constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+using art::rect;
 
 constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
-// Faceplate inside its frame, as on the COM/NAV radio.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0 * kScale;
-constexpr double kScrewRadius = 5.5 * kScale;
-constexpr double kScrewTurns[4] = {-30.0, 44.0, 8.0, 63.0};
+// The stack's faceplate, its screws at this unit's scale.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(kScale, {-30.0, 44.0, 8.0, 63.0});
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 
@@ -102,7 +99,7 @@ void draw_buttons(Canvas& canvas) {
 
 void draw_face(Canvas& canvas) {
     const double w = canvas.width();
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_display(canvas);
     draw_buttons(canvas);
@@ -110,7 +107,7 @@ void draw_face(Canvas& canvas) {
     draw_power_knob(canvas, kPowerBoxX, kPowerBoxY, kPowerOffAngle);
 
     radios::draw_maker_mark(canvas, 150, kBottomLine, kScale, "NR 350");
-    art::engraved_label(canvas, "ADF", w - kScrewInset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
+    art::engraved_label(canvas, "ADF", w - kScrews.inset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
 }
 
 void draw_knob_off(Canvas& canvas) { draw_power_knob(canvas, 0, 0, kPowerOffAngle); }

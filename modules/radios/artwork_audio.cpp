@@ -38,11 +38,8 @@ constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
-// Faceplate inside its frame, as on the COM/NAV radio.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0 * kScale;
-constexpr double kScrewRadius = 5.5 * kScale;
-constexpr double kScrewTurns[4] = {-38.0, 21.0, 66.0, 12.0};
+// The stack's faceplate, its screws at this unit's scale.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(kScale, {-38.0, 21.0, 66.0, 12.0});
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 constexpr double kLegendSize = 6.5;
@@ -240,7 +237,7 @@ void draw_jack(Canvas& canvas, double cx, double cy, const char* name) {
 
 void draw_face(Canvas& canvas) {
     const double w = canvas.width();
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_marker_column(canvas);
 
@@ -256,7 +253,7 @@ void draw_face(Canvas& canvas) {
     draw_jack(canvas, kMicJackX, kJackY, "MIC");
 
     radios::draw_maker_mark(canvas, 150, kBottomLine, kScale, "NA 10");
-    art::engraved_label(canvas, "AUDIO", w - kScrewInset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
+    art::engraved_label(canvas, "AUDIO", w - kScrews.inset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
 }
 
 template <const MarkerLamp& Lamp>

@@ -26,17 +26,13 @@ using art::Rect;
 
 namespace layout = radios::autopilot_layout;
 
-constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+using art::rect;
 
 constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 
-// Faceplate inside its frame, as on the COM/NAV radios, with smaller screws
-// for the lower plate.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 9.0;
-constexpr double kScrewRadius = 4.2;
-constexpr double kScrewTurns[4] = {-18.0, 40.0, 27.0, -6.0};
+// The stack's faceplate, with smaller screws for the lower plate.
+constexpr art::FaceplateScrews kScrews{9.0, 4.2, {-18.0, 40.0, 27.0, -6.0}};
 
 // The display: one dark glass behind the four text boxes. The host's
 // segments fill y 22..39 and 62..79 of them, x 122..162 and 246..365.
@@ -131,7 +127,7 @@ void draw_vertical_speed(Canvas& canvas) {
 }
 
 void draw_face(Canvas& canvas) {
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_display(canvas);
     draw_maker(canvas);

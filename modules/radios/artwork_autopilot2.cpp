@@ -29,17 +29,14 @@ using art::Shade;
 
 namespace layout = radios::autopilot2_layout;
 
-constexpr art::Point point(PIXPOINT p) { return {double(p.x), double(p.y)}; }
-constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+using art::point;
+using art::rect;
 
 constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 
-// Faceplate inside its frame, as on the COM/NAV radios.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0;
-constexpr double kScrewRadius = 5.5;
-constexpr double kScrewTurns[4] = {31.0, -12.0, 48.0, 7.0};
+// The stack's faceplate.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(1.0, {31.0, -12.0, 48.0, 7.0});
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 constexpr double kLegendSize = 8.5;
@@ -326,7 +323,7 @@ void draw_mode_legends(Canvas& canvas) {
 }
 
 void draw_face(Canvas& canvas) {
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_pitch(canvas);
     draw_turn_scale(canvas);

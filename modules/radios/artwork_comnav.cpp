@@ -27,13 +27,10 @@ using art::Rect;
 
 namespace layout = radios::comnav_layout;
 
-constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+using art::rect;
 
-// Faceplate inside its frame.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0;
-constexpr double kScrewRadius = 5.5;
-constexpr double kScrewTurns[4] = {12.0, 57.0, -21.0, 33.0};  // screws never line up
+// The stack's faceplate.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(1.0, {12.0, 57.0, -21.0, 33.0});
 
 // The frequency display: one dark glass behind both text boxes, with a
 // divider between COM and NAV. The host writes the frequencies into the boxes.
@@ -121,7 +118,7 @@ void draw_power_scale(Canvas& canvas) {
 
 void draw_face(Canvas& canvas, const char* name) {
     const double w = canvas.width();
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_display(canvas);
     for (const Tuning& t : kTunings) draw_tuning(canvas, t);
@@ -130,7 +127,7 @@ void draw_face(Canvas& canvas, const char* name) {
     draw_power_knob(canvas, kPowerBoxX, kPowerBoxY, kPowerOffAngle);
 
     radios::draw_maker_mark(canvas, 262, kBottomLine, 1.0, "NV 240");
-    art::engraved_label(canvas, name, w - kScrewInset - 14, kBottomLine, 11, Align::kRight);
+    art::engraved_label(canvas, name, w - kScrews.inset - 14, kBottomLine, 11, Align::kRight);
 }
 
 void draw_face_1(Canvas& canvas) { draw_face(canvas, "COM/NAV 1"); }

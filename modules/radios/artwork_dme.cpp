@@ -32,17 +32,14 @@ using art::Rect;
 
 namespace layout = radios::dme_layout;
 
-constexpr Rect rect(MOUSE_BOX box) { return {double(box.x), double(box.y), double(box.width), double(box.height)}; }
+using art::rect;
 
 constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
-// Faceplate inside its frame, as on the COM/NAV radio.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0 * kScale;
-constexpr double kScrewRadius = 5.5 * kScale;
-constexpr double kScrewTurns[4] = {25.0, -14.0, 52.0, 3.0};
+// The stack's faceplate, its screws at this unit's scale.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(kScale, {25.0, -14.0, 52.0, 3.0});
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 constexpr double kLegendSize = 7.5;
@@ -218,14 +215,14 @@ void draw_selector_place(Canvas& canvas) {
 
 void draw_face(Canvas& canvas) {
     const double w = canvas.width();
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_display(canvas);
     draw_power_place(canvas);
     draw_selector_place(canvas);
 
     radios::draw_maker_mark(canvas, 24, kBottomLine, kScale, "ND 45");
-    art::engraved_label(canvas, "DME", w - kScrewInset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
+    art::engraved_label(canvas, "DME", w - kScrews.inset - 14 * kScale, kBottomLine, 11 * kScale, Align::kRight);
 }
 
 void draw_power(Canvas& canvas, Throw t) {

@@ -4,15 +4,6 @@
 
 namespace radios {
 
-void draw_faceplate(art::Canvas& canvas, double frame_width, double screw_inset, double screw_radius,
-                    const double (&screw_turns)[4]) {
-    const double w = canvas.width(), h = canvas.height();
-    art::panel_face(canvas, {0, 0, w, h}, art::kRackFrame);
-    art::panel_face(canvas, {frame_width, frame_width, w - 2 * frame_width, h - 2 * frame_width}, art::kBrushedFace);
-    const double sx[2] = {screw_inset, w - screw_inset}, sy[2] = {screw_inset, h - screw_inset};
-    for (int i = 0; i < 4; ++i) art::screw(canvas, sx[i % 2], sy[i / 2], screw_radius, screw_turns[i]);
-}
-
 void draw_maker_mark(art::Canvas& canvas, double x, double baseline, double scale, const char* model) {
     cairo_t* cr = canvas.cr();
     const double s = scale, y = baseline;

@@ -1,15 +1,12 @@
-// What every unit of the radio stack shares, so the stack looks like one
-// maker's set: the faceplate in its rack frame, and the maker's mark.
+// What every unit of the radio stack shares besides its faceplate
+// (art/faceplate.h), so the stack looks like one maker's set: the maker's
+// mark and the display glass.
 #pragma once
 
 #include "art/canvas.h"
 #include "art/draw.h"
 
 namespace radios {
-
-// The rack frame, the brushed plate inside it and a screw in each corner.
-void draw_faceplate(art::Canvas& canvas, double frame_width, double screw_inset, double screw_radius,
-                    const double (&screw_turns)[4]);
 
 // The maker's mark: three swept speed bars, the top one in the maker's red,
 // then the name and, when given, the model. `scale` 1 is its size on the

@@ -40,11 +40,8 @@ constexpr int kFaceWidth = layout::kFace.width;
 constexpr int kFaceHeight = layout::kFace.height;
 constexpr double kScale = kFaceWidth / 600.0;
 
-// Faceplate inside its frame, as on the COM/NAV radio.
-constexpr double kFrameWidth = 2.0;
-constexpr double kScrewInset = 13.0 * kScale;
-constexpr double kScrewRadius = 5.5 * kScale;
-constexpr double kScrewTurns[4] = {71.0, 18.0, 40.0, -9.0};
+// The stack's faceplate, its screws at this unit's scale.
+constexpr art::FaceplateScrews kScrews = art::faceplate_screws(kScale, {71.0, 18.0, 40.0, -9.0});
 
 constexpr art::LabelStyle kLegend = art::kEngravedSmall;
 constexpr double kLegendSize = 6.2;
@@ -219,7 +216,7 @@ void draw_code_bracket(Canvas& canvas) {
 
 void draw_face(Canvas& canvas) {
     const double w = canvas.width();
-    radios::draw_faceplate(canvas, kFrameWidth, kScrewInset, kScrewRadius, kScrewTurns);
+    art::radio_faceplate(canvas, kScrews);
 
     draw_mode_scale(canvas);
     draw_mode_knob(canvas, kModeBoxX, kModeBoxY, kModes[0].angle);
@@ -231,7 +228,7 @@ void draw_face(Canvas& canvas) {
     draw_code_bracket(canvas);
 
     radios::draw_maker_mark(canvas, 150, kBottomLine, kScale * 1.15, "NT 76");
-    art::engraved_label(canvas, "TRANSPONDER", w - kScrewInset - 9, kBottomLine, 8.0, Align::kRight);
+    art::engraved_label(canvas, "TRANSPONDER", w - kScrews.inset - 9, kBottomLine, 8.0, Align::kRight);
 }
 
 void draw_drum_strip(Canvas& canvas) {

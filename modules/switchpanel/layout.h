@@ -9,6 +9,7 @@
 #include <span>
 
 #include "framework/gauge.h"
+#include "framework/numbers/simulator.h"
 #include "modules/switchpanel/bitmaps.h"
 
 namespace switchpanel {
@@ -85,7 +86,7 @@ constexpr MOUSE_BOX kMasterPress{0, 0, 13, 48};  // inside each half's help area
 // Lever positions run from 0 (pulled out) to 16383 (pushed in). A click or
 // drag at the top row of a lever's area sets 16383, each pixel lower 252
 // less, and 0 from 66 pixels down.
-constexpr int32_t kLeverFull = 16383;
+using sim::kLeverFull;
 constexpr int32_t kLeverStepPerPixel = 252;
 
 // A push-pull lever: the bushing and shaft drawn at (0,0), and the knob, a

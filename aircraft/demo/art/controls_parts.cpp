@@ -5,10 +5,11 @@
 #include <string>
 
 #include "aircraft/demo/art/parts.h"
+#include "framework/numbers/simulator.h"
 #include "modules/compasspanel/layout.h"
-#include "modules/controls/compass.h"
 #include "modules/controls/layout.h"
-#include "modules/controls/trim_wheel.h"
+#include "modules/shared/trim_wheel/trim_wheel.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 
 namespace demo {
 namespace {
@@ -58,7 +59,7 @@ void flap_lever_slot(Painting& p, const Placed& g) {
     // setting, the settings' names left of it.
     const double mx = cl::kFlapMarkerRest.x + cl::kFlapMarkerSize.width / 2.0;
     const double my = cl::kFlapMarkerRest.y + cl::kFlapMarkerSize.height / 2.0;
-    const double travel = cl::kFlapMarkerScale * 16383;
+    const double travel = cl::kFlapMarkerScale * sim::kLeverFull;
     const art::Point top = g.at(mx - 7, my), bottom = g.at(mx - 7, my + travel);
     lit_line(p, top.x, top.y, bottom.x, bottom.y, 1.6);
     const char* const names[] = {"UP", "10", "20", "30"};

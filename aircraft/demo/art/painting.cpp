@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/numbers/lighting.h"
+
 namespace demo {
 namespace {
 
-// The cockpit's night light on the panel paint, as a factor per colour: a
-// dim warm light, the same the host dims the gauges by, so that panel and
-// gauges agree at night.
-constexpr double kNightRed = 0.30, kNightGreen = 0.22, kNightBlue = 0.20;
+// The cockpit's night light on the panel paint: the light the host dims the
+// gauges by, so that panel and gauges agree at night.
+using sim::kNightBlue;
+using sim::kNightGreen;
+using sim::kNightRed;
 // The light of the legends: warm white, from the lamps behind the panel.
 constexpr double kLegendRed = 250, kLegendGreen = 196, kLegendBlue = 140;
 

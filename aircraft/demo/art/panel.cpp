@@ -18,7 +18,8 @@ Panel Panel::load(const std::string& config_path, const std::string& modules_dir
     for (const std::string& module : config.modules()) {
         // Opening a module file validates it and lists its gauges; nothing of
         // the module runs.
-        std::unique_ptr<panel::Module> file = panel::Module::open(modules_dir + "/" + module + ".so", panel::panel_catalogue());
+        std::unique_ptr<panel::Module> file =
+            panel::Module::open(modules_dir + "/" + module + panel::kModuleFileSuffix, panel::panel_catalogue());
         const std::vector<GAUGEHDR*>& headers = file->gauges();
         const std::vector<panel::GaugeSummary>& summaries = file->summaries();
         for (size_t i = 0; i < summaries.size() && i < headers.size(); ++i) {

@@ -1,7 +1,7 @@
 // The two needles of the manifold-pressure and fuel-flow gauge, the same in
-// both modules that show it ("ManPress2" here, "ManPress" in the attitude
-// module): their callbacks, calibration tables and records. Each module
-// compiles its own copy; only what lies above the face differs.
+// every module that shows it ("ManPress2" on the main panel, "ManPress" on
+// the attitude panel): their callbacks, calibration tables and records. Each
+// module compiles its own copy; only what lies above the face differs.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include "framework/convert.h"
 #include "framework/numbers/engine.h"
 #include "framework/records.h"
-#include "modules/mainpanel/layout_manpress.h"
+#include "modules/shared/manpress/layout_manpress.h"
 
 namespace manpress {
 

@@ -1,6 +1,7 @@
-// The whiskey compass's card and window, as the controls module's "Wiskey"
-// and the compass module's "Wiskeybmp" both show them: the card strip seen
-// through a 75x30 window at (22,41) of the compass body.
+// The whiskey compass's card and window, as every module that carries the
+// compass shows them ("Wiskey" over a painted housing, "Wiskeybmp" in its
+// own): the card strip seen through a 75x30 window at (22,41) of the
+// compass body.
 //
 // The strip moves by its travel, 0 to 360: travel 0 shows its left end in
 // the window, 360 its right end. The gauges make the travel 360 less the

@@ -1,5 +1,5 @@
-// The flight instruments' family look, shared by the artwork of both modules
-// that draw round instruments: a black square case with its mounting screws,
+// The flight instruments' family look, shared by the artwork of the modules
+// that draw these round instruments: a black square case with its mounting screws,
 // a matte black dial, white marks and figures where the needle points, a
 // satin black bezel with a faint cover glass, and white needles with a
 // domed black hub.
@@ -14,7 +14,7 @@
 
 #include "art/canvas.h"
 #include "art/draw.h"
-#include "modules/mainpanel/dial_layout.h"
+#include "modules/shared/flight_instruments/dial_layout.h"
 
 namespace instrument_art {
 
@@ -26,17 +26,8 @@ inline constexpr art::Rgb kMarkWhite{238, 238, 232};
 // The bezel's ring is this fraction of its outer radius.
 inline constexpr double kBezelWidth = 0.085;
 
-inline art::Point point(PIXPOINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
-inline art::Rect rect(const MOUSE_BOX& b) {
-    return {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<double>(b.width),
-            static_cast<double>(b.height)};
-}
-
-inline art::Rect rect(PIXPOINT at, PIXSIZE size) {
-    return {static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(size.width),
-            static_cast<double>(size.height)};
-}
+using art::point;
+using art::rect;
 
 // The square flange filling the canvas, with a screw in each corner that
 // `screws` asks for (top left, top right, bottom left, bottom right).

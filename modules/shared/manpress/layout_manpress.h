@@ -1,12 +1,12 @@
 // The manifold-pressure and fuel-flow gauge: one dual dial, manifold
 // pressure on the left half and fuel flow on the right, each needle on its
-// own hub. The same face, needle and calibration in both modules that show
-// it ("ManPress2" here, "ManPress" in the attitude module); only the mouse
-// areas differ.
+// own hub. The same face, needle and calibration in every module that shows
+// it ("ManPress2" on the main panel, "ManPress" on the attitude panel); only
+// the mouse areas differ.
 #pragma once
 
 #include "framework/gauge.h"
-#include "modules/mainpanel/dial_layout.h"
+#include "modules/shared/flight_instruments/dial_layout.h"
 
 namespace manpress_layout {
 

@@ -1,6 +1,6 @@
-// The trim wheels' state and callbacks. The controls and the pedestal
-// modules each compile this file, so each module keeps its own wheels: they
-// share the source, never the state.
+// The trim wheels' state and callbacks. Every module that carries the wheels
+// compiles this file, so each keeps its own wheels: they share the source,
+// never the state.
 //
 // A wheel shows one of five pictures and rolls one picture on for every
 // update in which its trim moved, whatever moved it and however far: on
@@ -10,7 +10,7 @@
 // same wheel on screen show the same picture, the first to update after a
 // change stepping it for both.
 #include "framework/services.h"
-#include "modules/controls/trim_wheel_records.h"
+#include "modules/shared/trim_wheel/trim_wheel_records.h"
 
 namespace trim_wheel {
 namespace {

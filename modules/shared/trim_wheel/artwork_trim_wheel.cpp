@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/canvas.h"
 #include "art/draw.h"
-#include "modules/controls/trim_wheel.h"
-#include "modules/controls/trim_wheel_art.h"
+#include "modules/shared/trim_wheel/trim_wheel.h"
+#include "modules/shared/trim_wheel/trim_wheel_art.h"
 
 namespace trim_wheel {
 namespace {
@@ -34,8 +35,6 @@ RibSurface rib_at(double phase) {
     if (phase < kFall) return {55 * (phase - kTop) / (kFall - kTop), 0.9};
     return {0, 0.30};
 }
-
-}  // namespace
 
 void draw_wheel(art::Canvas& canvas, Lie lie, int picture) {
     const bool vertical = lie == Lie::kVertical;
@@ -67,5 +66,27 @@ void draw_wheel(art::Canvas& canvas, Lie lie, int picture) {
 }
 
 void draw_well(art::Canvas&) {}
+
+template <Lie L, int Picture>
+void draw_picture(art::Canvas& canvas) {
+    draw_wheel(canvas, L, Picture);
+}
+
+template <Lie L>
+std::vector<art::Drawing> wheel_drawings(uint32_t well) {
+    return {{well, draw_well},
+            {well + 1, draw_picture<L, 0>},
+            {well + 2, draw_picture<L, 1>},
+            {well + 3, draw_picture<L, 2>},
+            {well + 4, draw_picture<L, 3>},
+            {well + 5, draw_picture<L, 4>}};
+}
+static_assert(kPictures == 5);
+
+}  // namespace
+
+std::vector<art::Drawing> drawings(Lie lie, uint32_t well) {
+    return lie == Lie::kVertical ? wheel_drawings<Lie::kVertical>(well) : wheel_drawings<Lie::kHorizontal>(well);
+}
 
 }  // namespace trim_wheel

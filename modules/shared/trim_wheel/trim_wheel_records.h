@@ -1,6 +1,6 @@
-// The trim wheel gauges, as the controls and the pedestal modules both
-// declare them: one builder and a row per wheel. The callbacks and the
-// wheels' state live in trim_wheel_state.cpp, which each of the two modules
+// The trim wheel gauges "TrimVmove" and "TrimHmove", as every module that
+// carries them declares them: one builder and a row per wheel. The callbacks
+// and the wheels' state live in trim_wheel_state.cpp, which each such module
 // compiles into itself: each module's wheels count their own updates.
 //
 // A wheel is two images: the all-black well and, over it, the wheel's five
@@ -8,9 +8,10 @@
 // movement (trim_wheel_state.cpp). Its two areas step the trim.
 #pragma once
 
+#include "framework/linkage.h"
 #include "framework/numbers/controls.h"
 #include "framework/records.h"
-#include "modules/controls/trim_wheel.h"
+#include "modules/shared/trim_wheel/trim_wheel.h"
 
 namespace trim_wheel {
 
@@ -81,5 +82,13 @@ constexpr Records records(Records& r, GAUGEHDR* gauge, const Unit& u) {
 // Default widths on the panel.
 inline constexpr uint32_t kElevatorWheelWidthMm = 20;
 inline constexpr uint32_t kRudderWheelWidthMm = 200;
+
+// The gauges' headers, under the names panel configurations know them by.
+constexpr GAUGEHDR elevator_gauge_header(Records& r) {
+    return gauge_header("TrimVmove", r.elements, kElevatorWheelWidthMm, r.mouse);
+}
+constexpr GAUGEHDR rudder_gauge_header(Records& r) {
+    return gauge_header("TrimHmove", r.elements, kRudderWheelWidthMm, r.mouse);
+}
 
 }  // namespace trim_wheel

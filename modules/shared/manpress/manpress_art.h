@@ -1,5 +1,5 @@
 // The pictures of the manifold-pressure and fuel-flow gauge, the same in
-// both modules that show it: the dual face and the short needle both
+// every module that shows it: the dual face and the short needle both
 // needles use.
 //
 // Manifold pressure on the left half, inches of mercury 10 to 35 with the
@@ -13,8 +13,8 @@
 
 #include "art/canvas.h"
 #include "art/draw.h"
-#include "modules/mainpanel/instrument_art.h"
-#include "modules/mainpanel/layout_manpress.h"
+#include "modules/shared/flight_instruments/instrument_art.h"
+#include "modules/shared/manpress/layout_manpress.h"
 
 namespace manpress_art {
 

@@ -1,5 +1,5 @@
-// The trim wheel seen edge on, as the controls and pedestal modules both
-// show it: one geometry for the elevator wheel (a vertical strip) and the
+// The trim wheel seen edge on, as every module that carries the trim wheels
+// shows it: one geometry for the elevator wheel (a vertical strip) and the
 // rudder wheel (the same strip lying on its side).
 //
 // A wheel has five pictures. Each shows the rim turned a fifth of a rib
@@ -35,5 +35,9 @@ inline constexpr double kReach = 68;
 // Degrees of rim from one rib to the next; each picture turns it a fifth.
 inline constexpr double kRibPitch = 1.4;
 inline constexpr double kTurnPerPicture = kRibPitch / kPictures;
+
+// The rudder wheel's halves, which trim left and right.
+inline constexpr MOUSE_BOX kRudderWheelLeft = {0, 0, 450, 55};
+inline constexpr MOUSE_BOX kRudderWheelRight = {460, 0, 450, 55};
 
 }  // namespace trim_wheel

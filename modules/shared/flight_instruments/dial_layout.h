@@ -3,9 +3,6 @@
 // marks the needle's tip reaches into. Read by the records (pivots,
 // calibration tables) and by the artwork (needle bitmaps, printed scales),
 // so the needle the host turns and the scale printed under it agree.
-//
-// Shared by the two modules that show the manifold-pressure gauge; each
-// module compiles its own copy.
 #pragma once
 
 #include <array>

@@ -1,15 +1,15 @@
-// The whiskey compass gauge, as the controls module's "Wiskey" and the
-// compass module's "Wiskeybmp" both declare it: the card strip seen through
-// its window, over the compass body. The two differ only in the body's
-// picture: all black on "Wiskey" (the panel shows the housing), the housing
-// itself on "Wiskeybmp". The card's callbacks live in compass_card.cpp,
-// which each of the two modules compiles into itself.
+// The whiskey compass gauge, as every module that carries it declares it:
+// the card strip seen through its window, over the compass body. The
+// gauges differ only in the body's picture: all black on "Wiskey" (the
+// panel shows the housing), the housing itself on "Wiskeybmp". The card's
+// callbacks live in compass_card.cpp, which each such module compiles into
+// itself.
 #pragma once
 
 #include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/records.h"
-#include "modules/controls/compass.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
 
 namespace whiskey_compass {
 

@@ -1,11 +1,11 @@
-// The whiskey compass card's callbacks. The controls and the compass
-// modules each compile this file.
+// The whiskey compass card's callbacks. Every module that carries the
+// compass compiles this file.
 //
 // The card runs opposite to the heading: heading 0 gives travel 360 (north
 // at the strip's right end under the lubber line), 90 gives 270 (E), 360
 // gives 0 (north at the left end). A heading outside 0 to 360 does not wrap:
 // it puts the card at travel 0, where the window shows north.
-#include "modules/controls/compass_records.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_records.h"
 
 namespace whiskey_compass {
 

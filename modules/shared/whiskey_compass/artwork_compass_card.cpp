@@ -9,9 +9,10 @@
 #include <cmath>
 #include <string>
 
+#include "art/canvas.h"
 #include "art/draw.h"
-#include "modules/controls/compass.h"
-#include "modules/controls/compass_art.h"
+#include "modules/shared/whiskey_compass/whiskey_compass.h"
+#include "modules/shared/whiskey_compass/whiskey_compass_art.h"
 
 namespace whiskey_compass {
 namespace {
@@ -33,8 +34,6 @@ std::string label(int heading) {
         default: return std::to_string(heading / 10);
     }
 }
-
-}  // namespace
 
 void draw_card(art::Canvas& canvas) {
     cairo_t* cr = canvas.cr();
@@ -73,5 +72,9 @@ void draw_window(art::Canvas& canvas) {
         }
     }
 }
+
+}  // namespace
+
+std::vector<art::Drawing> drawings(uint32_t card) { return {{card, draw_card}, {card + 1, draw_window}}; }
 
 }  // namespace whiskey_compass
