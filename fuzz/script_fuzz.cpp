@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
-#include "host/model/aircraft_source.h"
 #include "host/script.h"
+#include "host/systems/systems.h"
+#if PANEL_HAS_MODEL
+#include "host/model/aircraft_source.h"
+#endif
 #if PANEL_HAS_DRAWING
 #include "host/render/gauge_renderer.h"
 #endif
@@ -15,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     panel::ScriptOptions options;
     options.modules_dir = PANEL_FUZZ_GAUGES;
     options.max_cycles = 5;
+#if PANEL_HAS_MODEL
     options.make_source = panel::model::make_aircraft_source;
+#else
+    options.make_source = panel::make_panel_systems;
+#endif
 #if PANEL_HAS_DRAWING
     options.renderer = [](panel::PanelHost& host, panel::GaugeState& gauge, const std::string&, double scale) {
         if (scale > 2) return;  // the limits are tested elsewhere; big pictures only slow fuzzing
