@@ -19,8 +19,6 @@ public:
     // The attitude shown.
     double pitch_deg() const { return pitch_ + pitch_error_; }
     double bank_deg() const { return bank_ + bank_error_; }
-    double pitch_error_deg() const { return pitch_error_; }
-    double bank_error_deg() const { return bank_error_; }
 
     void set_erect() { pitch_error_ = bank_error_ = 0.0; }
     // The rotor stopped: the horizon rests tilted in the case, whatever the

@@ -34,7 +34,6 @@ public:
     double bus_volts() const { return bus_volts_; }
     // Battery current, amperes, positive while it charges (as the ammeter shows).
     double battery_charge_amps() const { return charge_amps_; }
-    double alternator_amps() const { return alternator_amps_; }
     // The main bus carries enough voltage for the equipment to work.
     bool powered() const { return bus_volts_ >= kMinimumWorkingVolts; }
     bool avionics_powered() const { return avionics_powered_; }
@@ -43,7 +42,6 @@ public:
     bool low_voltage() const { return bus_volts_ < kLowVoltageVolts; }
 
     // Battery state of charge, 0 (flat) to 1 (full).
-    double state_of_charge() const { return charge_; }
     void set_state_of_charge(double charge);
 
     // The voltage regulator's setting, volts, stepped 0.1 V by the voltmeter's buttons.

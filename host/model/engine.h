@@ -69,9 +69,7 @@ public:
     // airflow drives it).
     double propeller_hp() const { return propeller_hp_; }
     // Fuel-air mixture over the chemically correct one (0 with no fuel).
-    double equivalence_ratio() const { return equivalence_; }
     // Fuel of primer strokes waiting in the intake, in strokes.
-    double prime_strokes() const { return prime_ / kPrimeStroke; }
 
     // Puts the engine in a state: stopped and cold, everything at the air's
     // temperature; or running at a speed with its cylinders and oil at these

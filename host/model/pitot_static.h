@@ -34,7 +34,6 @@ public:
     double indicated_altitude_ft() const { return altitude_ft_; }
     double vertical_speed_fpm() const { return vertical_speed_fpm_; }
     // How much of the pitot's opening ice covers, 0 to 1.
-    double pitot_ice() const { return ice_; }
 
     // Starts the instruments settled on a state.
     void set_settled(const PitotStaticInputs& in, double vertical_speed_fpm);

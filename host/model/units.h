@@ -7,6 +7,7 @@
 
 #include "framework/numbers/simulator.h"
 #include "host/model/geodesy.h"
+#include "host/systems/units.h"
 
 namespace panel::model {
 
@@ -23,10 +24,7 @@ constexpr double kFeetPerSecondPerMph = 1.466667;
 constexpr double kFeetPerMetre = 1.0 / kMetresPerFoot;
 
 constexpr double kFootPoundsPerSecondPerHorsepower = 550.0;
-// Pounds per square foot in one inch of mercury, and in one pound per square inch.
-constexpr double kPsfPerInHg = 70.726;
-constexpr double kPsfPerPsi = 144.0;
-constexpr double kRankineOffset = 459.67;  // Fahrenheit to Rankine
+using units::kPsfPerInHg, units::kPsfPerPsi, units::kRankineOffset;
 // Aviation gasoline, pounds per US gallon.
 constexpr double kPoundsPerGallon = 6.0;
 

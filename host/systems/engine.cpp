@@ -8,15 +8,14 @@
 #include "framework/numbers/engine.h"
 #include "framework/numbers/simulator.h"
 #include "host/systems/system.h"
+#include "host/systems/units.h"
 
 namespace panel::systems {
 namespace {
 
 using namespace sim;
 
-constexpr double kPsfPerInHg = 70.726;
-constexpr double kPsfPerPsi = 144;
-constexpr double kRankineOffset = 459.67;  // degrees Fahrenheit to Rankine
+using units::kPsfPerInHg, units::kPsfPerPsi, units::kRankineOffset;
 
 // Levers run from 0 (back) to 16383 (full forward); a step event moves one
 // of 128 notches, so a drag's four steps move a lever 1/32 of its travel.
