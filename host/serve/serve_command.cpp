@@ -38,14 +38,14 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
         LivePanel panel(modules_dir, read_panel_config(config_path));
         if (!scenario.empty()) {
             std::string output;
-            int exit = panel.run_scenario(scenario, output);
+            int exit = panel.loop.run_scenario(scenario, output);
             if (exit == 2) {
                 std::cerr << "panelhost serve: the scenario stopped at an error:\n" << output;
                 return 2;
             }
             std::cout << output;
         }
-        panel.set_paused(paused);
+        panel.loop.set_paused(paused);
         Server server(panel, listen, port);
         std::string host = listen.find(':') != std::string::npos ? "[" + listen + "]" : listen;
         std::cout << "serving http://" << host << ":" << server.port() << "/" << std::endl;

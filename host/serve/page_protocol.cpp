@@ -1,25 +1,20 @@
-#include "host/serve/live_panel.h"
-
-#include <fontconfig/fontconfig.h>
+#include "host/serve/page_protocol.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <sstream>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/numbers/autopilot.h"
 #include "framework/numbers/controls.h"
 #include "framework/numbers/engine.h"
 #include "framework/numbers/simulator.h"
 #include "framework/numbers/windows.h"
-#include "host/files.h"
 #include "host/help.h"
 #include "host/limits.h"
-#include "host/panel_setup.h"
-#include "host/script.h"
-#include "host/serve/draw_ops.h"
 #include "host/model/aircraft_model.h"
+#include "host/serve/draw_ops.h"
 #include "host/systems.h"
 
 namespace panel::serve {
@@ -27,14 +22,8 @@ namespace {
 
 using nlohmann::json;
 
-// Most variables one page may watch.
-constexpr size_t kMostWatched = 64;
-// Model steps one `step` message may queue.
-constexpr int kMostQueuedSteps = 18;
 // Cycles without a change before a bare frame: one second.
 constexpr int kStepsPerSecondOfQuiet = 18;
-// Largest font file the server sends.
-constexpr size_t kFontBytes = 16u << 20;
 
 struct FailureName {
     uint32_t key;
@@ -108,103 +97,44 @@ int64_t integer(const json& message, const char* name, int64_t low, int64_t high
     return value;
 }
 
-std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
-    uint32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > high) return std::nullopt;
-    return value;
+// The speeds a page may choose, as a message lists them.
+std::string speed_steps() {
+    std::string list;
+    for (double s : kSpeedSteps) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s%g", list.empty() ? "" : ", ", s);
+        list += text;
+    }
+    return list;
 }
-
-std::string font_file(const char* pattern) {
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (wanted == nullptr) return {};
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    FcChar8* family = nullptr;
-    FcChar8* asked = nullptr;
-    // Only the family asked for: fontconfig falls back to any font at all.
-    if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch &&
-        FcPatternGetString(wanted, FC_FAMILY, 0, &asked) == FcResultMatch &&
-        FcStrCmpIgnoreCase(family, asked) == 0)
-        file = reinterpret_cast<const char*>(path);
-    if (found != nullptr) FcPatternDestroy(found);
-    FcPatternDestroy(wanted);
-    return file;
-}
-
-std::string png(const render::Surface& image) { return render::png_bytes(image.get()); }
 
 }  // namespace
 
-LivePanel::LivePanel(std::string modules_dir, PanelConfig config)
-    : modules_dir_(std::move(modules_dir)), config_(std::move(config)) {
-    scenarios_dir_ = (std::filesystem::path(config_.path).parent_path() / "scenarios").string();
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(scenarios_dir_, ec)) {
-        if (entry.path().extension() == ".panel" && entry.is_regular_file(ec))
-            scenarios_.push_back(entry.path().stem().string());
-    }
-    std::sort(scenarios_.begin(), scenarios_.end());
-    auto host = std::make_unique<PanelHost>(modules_dir_);
-    set_up_panel(*host, config_);
-    host->update();
-    take_host(std::move(host));
-    frame();
-}
+PageProtocol::PageProtocol(UpdateLoop& loop) : loop_(loop) { frame(); }
 
-LivePanel::~LivePanel() = default;
-
-void LivePanel::take_host(std::unique_ptr<PanelHost> host) {
-    host->take_events();
-    host->take_window_calls();
-    host_ = std::move(host);
-    renderer_.forget_bitmaps();
+void PageProtocol::follow_flight() {
+    if (flight_ == loop_.flight()) return;
+    flight_ = loop_.flight();
     slots_.clear();
-    for (const WindowConfig& w : config_.windows)
+    for (const WindowConfig& w : loop_.config().windows)
         for (const GaugePlacement& p : w.gauges) {
             if (std::none_of(slots_.begin(), slots_.end(), [&](const GaugeSlot& s) { return s.name == p.gauge; }))
             {
                 GaugeSlot slot;
                 slot.name = p.gauge;
-                slot.gauge = host_->gauge(p.gauge);
+                slot.gauge = loop_.host().gauge(p.gauge);
                 slots_.push_back(std::move(slot));
             }
         }
-    map_seq_++;
 }
 
-void LivePanel::cycle() {
-    int steps = 0;
-    if (!paused_) {
-        step_credit_ += speed_;
-        steps = static_cast<int>(step_credit_);
-        step_credit_ -= steps;
-    } else if (steps_asked_ > 0) {
-        steps = 1;
-        --steps_asked_;
-    }
-    if (steps == 0) {
-        host_->hold_tick();
-        host_->update(1);
-    }
-    for (int s = 0; s < steps; ++s) {
-        host_->hold_tick();
-        host_->simulate(1);
-    }
-}
-
-const std::string& LivePanel::hello() {
+const std::string& PageProtocol::hello() {
     if (!hello_.empty()) return hello_;
     json windows = json::array();
-    for (const WindowConfig& w : config_.windows) {
+    for (const WindowConfig& w : loop_.config().windows) {
         json gauges = json::array();
         for (const GaugePlacement& p : w.gauges) {
-            GaugeState* g = host_->gauge(p.gauge);
+            GaugeState* g = loop_.host().gauge(p.gauge);
             if (g == nullptr || g->width() <= 0) continue;
             json areas = json::array();
             for (const MouseArea& a : g->mouse_areas()) {
@@ -259,36 +189,24 @@ const std::string& LivePanel::hello() {
     json situations = json::array();
     for (const char* name : {"ramp", "runway", "cruise", "approach"}) situations.push_back(name);
     json hello = {{"type", "hello"},
-                  {"panel", {{"width", config_.screen().width}, {"height", config_.screen().height}, {"windows", std::move(windows)}}},
+                  {"panel", {{"width", loop_.config().screen().width}, {"height", loop_.config().screen().height}, {"windows", std::move(windows)}}},
                   {"catalogue", std::move(catalogue)},
                   {"failures", std::move(failures)},
-                  {"scenarios", scenarios_},
+                  {"scenarios", loop_.scenario_names()},
                   {"situations", std::move(situations)},
-                  {"shortcuts", std::move(shortcuts)}};
+                  {"shortcuts", std::move(shortcuts)},
+                  {"speeds", kSpeedSteps},
+                  {"watch_limit", kMostWatched}};
     hello_ = hello.dump(-1, ' ', false, json::error_handler_t::replace);
     return hello_;
 }
 
-bool LivePanel::map_moved() {
-    if (config_.window(::sim::kWindowGps) == nullptr || !host_->window_open(::sim::kWindowGps)) return false;
-    // At most twice a second, and only when the aircraft moved or turned.
-    if (++map_cycles_ < 9) return false;
-    const auto& f = host_->aircraft().flight();
-    if (std::fabs(f.latitude_deg - map_lat_) < 1e-5 && std::fabs(f.longitude_deg - map_lon_) < 1e-5 &&
-        std::fabs(f.heading_deg - map_track_) < 0.5)
-        return false;
-    map_lat_ = f.latitude_deg;
-    map_lon_ = f.longitude_deg;
-    map_track_ = f.heading_deg;
-    map_cycles_ = 0;
-    return true;
-}
-
-std::optional<std::string> LivePanel::frame() {
+std::optional<std::string> PageProtocol::frame() {
+    follow_flight();
     std::string out = "{\"type\":\"frame\",\"tick\":";
-    out += std::to_string(host_->variables().get_integer(::sim::kVarTicks));
+    out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
     char seconds[40];
-    std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", host_->aircraft().seconds());
+    std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", loop_.host().aircraft().seconds());
     out += seconds;
     const size_t bare = out.size();
 
@@ -297,12 +215,12 @@ std::optional<std::string> LivePanel::frame() {
     for (GaugeSlot& slot : slots_) {
         // A gauge whose drawing did not change costs two comparisons.
         if (slot.gauge == nullptr) continue;
-        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == host_->selection()) continue;
+        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == loop_.host().selection()) continue;
         slot.made = true;
         slot.drawing = slot.gauge->drawing();
-        slot.selection = host_->selection();
+        slot.selection = loop_.host().selection();
         ops.clear();
-        append_draw_ops(ops, *slot.gauge, host_->selection());
+        append_draw_ops(ops, *slot.gauge, loop_.host().selection());
         if (ops == slot.ops) continue;
         gauges += gauges.empty() ? "" : ",";
         append_json_string(gauges, slot.name);
@@ -313,8 +231,8 @@ std::optional<std::string> LivePanel::frame() {
     if (!gauges.empty()) out += ",\"gauges\":{" + gauges + "}";
 
     std::string windows;
-    for (const WindowConfig& w : config_.windows) {
-        bool open = host_->window_open(w.ident);
+    for (const WindowConfig& w : loop_.config().windows) {
+        bool open = loop_.host().window_open(w.ident);
         auto it = windows_sent_.find(w.ident);
         if (it != windows_sent_.end() && it->second == open) continue;
         windows_sent_[w.ident] = open;
@@ -323,11 +241,11 @@ std::optional<std::string> LivePanel::frame() {
     }
     if (!windows.empty()) out += ",\"windows\":{" + windows + "}";
 
-    if (host_->failed() != failures_sent_) {
-        failures_sent_ = host_->failed();
+    if (loop_.host().failed() != failures_sent_) {
+        failures_sent_ = loop_.host().failed();
         out += ",\"failures\":" + json(failures_sent_).dump();
     }
-    std::vector<SentEvent> events = host_->take_events();
+    std::vector<SentEvent> events = loop_.host().take_events();
     if (!events.empty()) {
         json list = json::array();
         for (const SentEvent& e : events) {
@@ -336,18 +254,17 @@ std::optional<std::string> LivePanel::frame() {
         }
         out += ",\"events\":" + list.dump();
     }
-    std::vector<std::string> faults = host_->take_faults();
+    std::vector<std::string> faults = loop_.host().take_faults();
     if (!faults.empty()) out += ",\"faults\":" + json(faults).dump(-1, ' ', false, json::error_handler_t::replace);
-    host_->take_window_calls();
-    if (map_moved()) ++map_seq_;
-    if (map_seq_ != map_seq_sent_) {
-        map_seq_sent_ = map_seq_;
-        out += ",\"map\":" + std::to_string(map_seq_);
+    loop_.host().take_window_calls();
+    if (loop_.map_seq() != map_seq_sent_) {
+        map_seq_sent_ = loop_.map_seq();
+        out += ",\"map\":" + std::to_string(map_seq_sent_);
     }
-    if (paused_ != paused_sent_ || speed_ != speed_sent_) {
-        paused_sent_ = paused_;
-        speed_sent_ = speed_;
-        out += std::string(",\"paused\":") + (paused_ ? "true" : "false") + ",\"speed\":" + json(speed_).dump();
+    if (loop_.paused() != paused_sent_ || loop_.speed() != speed_sent_) {
+        paused_sent_ = loop_.paused();
+        speed_sent_ = loop_.speed();
+        out += std::string(",\"paused\":") + (paused_sent_ ? "true" : "false") + ",\"speed\":" + json(speed_sent_).dump();
     }
     // Nothing changed: a bare frame once a second tells the pages the loop
     // runs (the tick and the model's clock).
@@ -357,18 +274,19 @@ std::optional<std::string> LivePanel::frame() {
     return out;
 }
 
-void LivePanel::resend_all() {
+void PageProtocol::resend_all() {
     for (GaugeSlot& slot : slots_) {
         slot.made = false;
         slot.ops.clear();
     }
 }
 
-std::string LivePanel::full_frame() {
+std::string PageProtocol::full_frame() {
+    follow_flight();
     json windows = json::object();
     for (const auto& [ident, open] : windows_sent_) windows[std::to_string(ident)] = open;
     std::string out = "{\"type\":\"frame\",\"full\":true,\"tick\":";
-    out += std::to_string(host_->variables().get_integer(::sim::kVarTicks));
+    out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
     out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
     out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
     out += ",\"map\":" + std::to_string(map_seq_sent_) + ",\"gauges\":{";
@@ -385,10 +303,10 @@ std::string LivePanel::full_frame() {
     return out;
 }
 
-std::optional<std::string> LivePanel::vars(Watch& watch) const {
+std::optional<std::string> PageProtocol::vars(Watch& watch) const {
     json values = json::object();
     for (uint32_t token : watch.tokens) {
-        double v = host_->variables().get(token);
+        double v = loop_.host().variables().get(token);
         auto it = watch.sent.find(token);
         if (it != watch.sent.end() && (it->second == v || (std::isnan(v) && std::isnan(it->second)))) continue;
         watch.sent[token] = v;
@@ -398,68 +316,31 @@ std::optional<std::string> LivePanel::vars(Watch& watch) const {
     return json{{"type", "vars"}, {"values", std::move(values)}}.dump();
 }
 
-std::string LivePanel::script_reply(const std::string& name, int exit, const std::string& output) const {
+std::string PageProtocol::script_reply(const std::string& name, int exit, const std::string& output) const {
     return json{{"type", "script"}, {"name", name}, {"exit", exit}, {"output", output}}.dump(
         -1, ' ', false, json::error_handler_t::replace);
 }
 
-int LivePanel::run_scenario(const std::string& path, std::string& output) {
-    std::ostringstream out;
-    int exit = 2;
-    std::string text;
-    try {
-        text = read_text_file(path, limits::kTextFileBytes, "panel script");
-    } catch (const std::exception& e) {
-        output = std::string(e.what()) + "\n";
-        return 2;
-    }
-    // A module file is loaded once in a process: the flight so far goes
-    // before the scenario's host loads the modules afresh.
-    slots_.clear();
-    host_.reset();
-    std::unique_ptr<PanelHost> host;
-    try {
-        host = std::make_unique<PanelHost>(modules_dir_);
-        set_up_panel(*host, config_);
-        ScriptOptions options{modules_dir_, nullptr};
-        exit = run_script_text(text, path, *host, options, out, out);
-    } catch (const std::exception& e) {
-        out << e.what() << "\n";
-        exit = 2;
-    }
-    // A script that stopped at an error leaves its flight half made: the
-    // panel starts afresh instead.
-    if (exit == 2) {
-        host.reset();
-        host = std::make_unique<PanelHost>(modules_dir_);
-        set_up_panel(*host, config_);
-        host->update();
-    }
-    take_host(std::move(host));
-    output = out.str();
-    return exit;
-}
-
-std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) {
+std::optional<std::string> PageProtocol::handle(const json& message, Watch& watch) {
     if (!message.is_object()) throw fatal("a message must be a JSON object");
     const std::string& type = field(message, "type", json::value_t::string).get_ref<const std::string&>();
     if (type == "press") {
         const std::string& name = field(message, "gauge", json::value_t::string).get_ref<const std::string&>();
         auto x = integer(message, "x", -limits::kPointer, limits::kPointer);
         auto y = integer(message, "y", -limits::kPointer, limits::kPointer);
-        GaugeState* gauge = host_->gauge(name);
+        GaugeState* gauge = loop_.host().gauge(name);
         if (gauge == nullptr) throw MessageError{"no gauge \"" + name + "\" on this panel"};
-        host_->press(*gauge, static_cast<int32_t>(x), static_cast<int32_t>(y));
+        loop_.host().press(*gauge, static_cast<int32_t>(x), static_cast<int32_t>(y));
     } else if (type == "drag") {
         auto x = integer(message, "x", -limits::kPointer, limits::kPointer);
         auto y = integer(message, "y", -limits::kPointer, limits::kPointer);
-        if (host_->button_held()) host_->drag(static_cast<int32_t>(x), static_cast<int32_t>(y));
+        if (loop_.host().button_held()) loop_.host().drag(static_cast<int32_t>(x), static_cast<int32_t>(y));
     } else if (type == "release") {
-        host_->release();
+        loop_.host().release();
     } else if (type == "event") {
         auto id = static_cast<uint32_t>(integer(message, "id", 0, UINT32_MAX));
         if (find_key_event(id) == nullptr) throw MessageError{"no key event " + std::to_string(id)};
-        host_->send_event(id, 0);
+        loop_.host().send_event(id, 0);
     } else if (type == "watch") {
         const json& tokens = field(message, "tokens", json::value_t::array);
         if (tokens.size() > kMostWatched)
@@ -479,127 +360,46 @@ std::optional<std::string> LivePanel::handle(const json& message, Watch& watch) 
         double value = field(message, "value", json::value_t::number_float).get<double>();
         if (find_variable(token) == nullptr) throw MessageError{"no variable " + std::to_string(token) + " in the catalogue"};
         if (!std::isfinite(value)) throw MessageError{"a variable takes a finite number"};
-        host_->variables().set(token, value);
+        loop_.host().variables().set(token, value);
     } else if (type == "fail") {
         auto key = static_cast<uint32_t>(integer(message, "key", 2, 21));
         bool on = field(message, "on", json::value_t::boolean).get<bool>();
         if (on)
-            host_->fail(key);
+            loop_.host().fail(key);
         else
-            host_->repair(key);
+            loop_.host().repair(key);
     } else if (type == "window") {
         auto ident = static_cast<uint32_t>(integer(message, "ident", 0, UINT32_MAX));
         bool open = field(message, "open", json::value_t::boolean).get<bool>();
-        if (config_.window(ident) == nullptr) throw MessageError{"no window " + std::to_string(ident) + " on this panel"};
-        host_->set_window(ident, open);
+        if (loop_.config().window(ident) == nullptr) throw MessageError{"no window " + std::to_string(ident) + " on this panel"};
+        loop_.host().set_window(ident, open);
     } else if (type == "pause") {
-        paused_ = field(message, "on", json::value_t::boolean).get<bool>();
+        loop_.set_paused(field(message, "on", json::value_t::boolean).get<bool>());
     } else if (type == "step") {
-        steps_asked_ = std::min(steps_asked_ + 1, kMostQueuedSteps);
+        loop_.ask_step();
     } else if (type == "speed") {
         double factor = field(message, "factor", json::value_t::number_float).get<double>();
-        constexpr double kSpeeds[] = {0.25, 0.5, 1, 2, 4};
-        if (std::find(std::begin(kSpeeds), std::end(kSpeeds), factor) == std::end(kSpeeds))
-            throw MessageError{"speed is one of 0.25, 0.5, 1, 2, 4"};
-        speed_ = factor;
-        step_credit_ = 0;
+        if (std::find(std::begin(kSpeedSteps), std::end(kSpeedSteps), factor) == std::end(kSpeedSteps))
+            throw MessageError{"speed is one of " + speed_steps()};
+        loop_.set_speed(factor);
     } else if (type == "scenario") {
         const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
-        if (std::find(scenarios_.begin(), scenarios_.end(), name) == scenarios_.end())
+        if (std::find(loop_.scenario_names().begin(), loop_.scenario_names().end(), name) == loop_.scenario_names().end())
             throw MessageError{"no scenario \"" + name + "\""};
         std::string output;
-        int exit = run_scenario(scenarios_dir_ + "/" + name + ".panel", output);
+        int exit = loop_.run_scenario(loop_.scenarios_dir() + "/" + name + ".panel", output);
         if (exit == 2) output += "the panel starts afresh\n";
         return script_reply(name, exit, output);
     } else if (type == "situation") {
         const std::string& name = field(message, "name", json::value_t::string).get_ref<const std::string&>();
         auto situation = model::situation_named(name);
         if (!situation) throw MessageError{"no situation \"" + name + "\" (" + model::situation_names() + ")"};
-        host_->place_aircraft(*situation);
+        loop_.host().place_aircraft(*situation);
         return script_reply(name, 0, "situation " + name + "\n");
     } else {
         throw fatal("unknown message type \"" + type + "\"");
     }
     return std::nullopt;
-}
-
-std::optional<Resource> LivePanel::resource(std::string_view path) {
-    path = path.substr(0, path.find('?'));
-    if (path == "/") return page_file("index.html");
-    auto starts = [&](std::string_view prefix) { return path.substr(0, prefix.size()) == prefix; };
-    if (starts("/bitmap/")) return bitmap(path.substr(8));
-    if (starts("/background/")) return background(path.substr(12));
-    if (starts("/map/")) {
-        std::string_view seq = path.substr(5);
-        if (seq.size() < 5 || seq.substr(seq.size() - 4) != ".png" || !whole_number(seq.substr(0, seq.size() - 4), UINT32_MAX))
-            return std::nullopt;
-        return map_picture();
-    }
-    if (starts("/fonts/")) return font(path.substr(7));
-    if (path.find('/', 1) != std::string_view::npos) return std::nullopt;
-    return page_file(path.substr(1));
-}
-
-std::optional<Resource> LivePanel::bitmap(std::string_view rest) {
-    // MODULE/ID/KIND[-night].png
-    size_t a = rest.find('/'), b = a == std::string_view::npos ? a : rest.find('/', a + 1);
-    if (b == std::string_view::npos || rest.size() < b + 5 || rest.substr(rest.size() - 4) != ".png") return std::nullopt;
-    std::string key(rest);
-    if (auto it = cache_.find("bitmap/" + key); it != cache_.end()) return it->second;
-    const Module* module = host_->module(std::string(rest.substr(0, a)));
-    auto id = whole_number(rest.substr(a + 1, b - a - 1), static_cast<uint32_t>(limits::kBitmapIdMax));
-    std::string_view kind_name = rest.substr(b + 1, rest.size() - b - 5);
-    bool night = kind_name.size() > 6 && kind_name.substr(kind_name.size() - 6) == "-night";
-    if (night) kind_name.remove_suffix(6);
-    std::optional<render::SurfaceKind> kind;
-    if (kind_name == "opaque") kind = render::SurfaceKind::Opaque;
-    if (kind_name == "transparent") kind = render::SurfaceKind::Transparent;
-    if (kind_name == "overlay") kind = render::SurfaceKind::Overlay;
-    if (kind_name == "mask") kind = render::SurfaceKind::Mask;
-    if (module == nullptr || !id || !kind) return std::nullopt;
-    render::Surface image = renderer_.bitmap_image(module->resources(), *id, *kind, night);
-    if (!image) return std::nullopt;
-    return cache_.emplace("bitmap/" + key, Resource{png(image), "image/png", true}).first->second;
-}
-
-std::optional<Resource> LivePanel::background(std::string_view rest) {
-    // IDENT.png or IDENT-night.png
-    if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return std::nullopt;
-    std::string_view name = rest.substr(0, rest.size() - 4);
-    bool night = name.size() > 6 && name.substr(name.size() - 6) == "-night";
-    if (night) name.remove_suffix(6);
-    auto ident = whole_number(name, UINT32_MAX);
-    const WindowConfig* window = ident ? config_.window(*ident) : nullptr;
-    if (window == nullptr || window->background.empty()) return std::nullopt;
-    std::string key = "background/" + std::string(rest);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    return cache_.emplace(key, Resource{render::png_bytes(renderer_.window_background(*window, night)), "image/png", true})
-        .first->second;
-}
-
-std::optional<Resource> LivePanel::map_picture() {
-    const WindowConfig* window = config_.window(::sim::kWindowGps);
-    if (window == nullptr) return std::nullopt;
-    // Drawn once for each position the frames announce, whoever asks.
-    if (map_drawn_seq_ != map_seq_ || map_png_.empty()) {
-        map_png_ = png(renderer_.gps_map_image(*host_, *window));
-        map_drawn_seq_ = map_seq_;
-    }
-    return Resource{map_png_, "image/png", false};
-}
-
-std::optional<Resource> LivePanel::font(std::string_view name) {
-    const char* pattern = name == "quartz.ttf"      ? "DSEG14 Classic:style=Regular"
-                          : name == "sans.ttf"      ? "Liberation Sans:style=Regular"
-                          : name == "sans-bold.ttf" ? "Liberation Sans:style=Bold"
-                                                    : nullptr;
-    if (pattern == nullptr) return std::nullopt;
-    std::string key = "fonts/" + std::string(name);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    std::string file = font_file(pattern);
-    if (file.empty()) return std::nullopt;
-    std::vector<uint8_t> bytes = read_regular_file(file, kFontBytes, "font");
-    return cache_.emplace(key, Resource{std::string(bytes.begin(), bytes.end()), "font/ttf", true}).first->second;
 }
 
 }  // namespace panel::serve
