@@ -1,6 +1,6 @@
 // Small helpers for building the page's elements.
 
-const $ = (selector) => document.querySelector(selector);
+export const $ = (selector) => document.querySelector(selector);
 
 export function element(tag, attributes = {}, ...children) {
   const e = document.createElement(tag);
