@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "host/serve/page_session.h"
-#include "host/serve/server.h"
+#include "host/serve/panel_files.h"
 
 namespace panel::serve {
 
@@ -57,7 +57,7 @@ private:
             return respond(http::status::method_not_allowed, "only GET\n", false);
         std::optional<Resource> resource;
         try {
-            resource = core_.panel.files.resource(target);
+            resource = core_.files.resource(target);
         } catch (const std::exception& e) {
             return respond(http::status::internal_server_error, std::string(e.what()) + "\n", false);
         }

@@ -15,6 +15,7 @@
 #include "host/limits.h"
 #include "host/model/aircraft_model.h"
 #include "host/serve/draw_ops.h"
+#include "host/serve/update_loop.h"
 #include "host/systems.h"
 
 namespace panel::serve {

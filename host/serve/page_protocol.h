@@ -4,6 +4,7 @@
 // here runs on the server's one thread; nothing blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,9 +14,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "host/serve/update_loop.h"
+namespace panel {
+class GaugeState;
+}
 
 namespace panel::serve {
+
+class UpdateLoop;
 
 // Most variables one page may watch.
 inline constexpr size_t kMostWatched = 64;

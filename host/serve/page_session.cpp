@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/serve/server.h"
+#include "host/serve/page_protocol.h"
 
 namespace panel::serve {
 
@@ -53,8 +53,8 @@ private:
     void on_accept(beast::error_code ec) {
         if (ec) return;
         core_.pages.insert(this);
-        send(std::make_shared<const std::string>(core_.panel.protocol.hello()));
-        send(std::make_shared<const std::string>(core_.panel.protocol.full_frame()));
+        send(std::make_shared<const std::string>(core_.protocol.hello()));
+        send(std::make_shared<const std::string>(core_.protocol.full_frame()));
         read();
     }
 
@@ -77,8 +77,8 @@ private:
         json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (message.is_discarded()) return fail("a message must be JSON");
         try {
-            if (auto reply = core_.panel.protocol.handle(message, watch_)) send(std::make_shared<const std::string>(*reply));
-            if (auto values = core_.panel.protocol.vars(watch_)) send(std::make_shared<const std::string>(*values));
+            if (auto reply = core_.protocol.handle(message, watch_)) send(std::make_shared<const std::string>(*reply));
+            if (auto values = core_.protocol.vars(watch_)) send(std::make_shared<const std::string>(*values));
         } catch (const MessageError& e) {
             if (e.fatal) return fail(e.message);
             send(std::make_shared<const std::string>(error_message(e.message)));
@@ -114,7 +114,7 @@ private:
         if (queue_.empty() && behind_ && !closing_) {
             behind_ = false;
             watch_.sent.clear();
-            queue_.push_back(std::make_shared<const std::string>(core_.panel.protocol.full_frame()));
+            queue_.push_back(std::make_shared<const std::string>(core_.protocol.full_frame()));
         }
         if (!queue_.empty()) return write();
         if (closing_)

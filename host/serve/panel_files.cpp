@@ -8,6 +8,7 @@
 #include "framework/numbers/windows.h"
 #include "host/files.h"
 #include "host/limits.h"
+#include "host/serve/update_loop.h"
 
 namespace panel::serve {
 namespace {

@@ -10,9 +10,10 @@
 #include <string_view>
 
 #include "host/render/gauge_renderer.h"
-#include "host/serve/update_loop.h"
 
 namespace panel::serve {
+
+class UpdateLoop;
 
 // A file the server sends: its bytes and their type.
 struct Resource {

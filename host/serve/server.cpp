@@ -23,7 +23,7 @@ constexpr auto kCycle = std::chrono::nanoseconds(1'000'000'000 / 18);
 
 struct Server::Impl {
     Impl(LivePanel& p, const std::string& address, uint16_t port)
-        : core(p), ioc(1), acceptor(ioc), timer(ioc), signals(ioc) {
+        : core(p.loop, p.protocol, p.files), ioc(1), acceptor(ioc), timer(ioc), signals(ioc) {
         boost::system::error_code ec;
         auto ip = net::ip::make_address(address, ec);
         if (ec) throw std::runtime_error("\"" + address + "\" is not an IP address");
@@ -72,13 +72,13 @@ void Server::Impl::tick() {
 
 void Server::Impl::cycle() {
     try {
-        core.panel.loop.cycle();
-        if (auto frame = core.panel.protocol.frame()) {
+        core.loop.cycle();
+        if (auto frame = core.protocol.frame()) {
             Message message = std::make_shared<const std::string>(std::move(*frame));
             for (PageLink* page : core.pages) page->send(message);
         }
         for (PageLink* page : core.pages)
-            if (auto values = core.panel.protocol.vars(page->watch()))
+            if (auto values = core.protocol.vars(page->watch()))
                 page->send(std::make_shared<const std::string>(std::move(*values)));
     } catch (const std::exception& e) {
         std::cerr << "panelhost serve: " << e.what() << "\n";

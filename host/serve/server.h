@@ -13,14 +13,6 @@
 
 namespace panel::serve {
 
-// Sizes the server refuses beyond: a request's header, a page's message,
-// messages waiting for a slow page (beyond them it gets everything anew
-// once it catches up), pages at once.
-constexpr size_t kRequestHeaderBytes = 8192;
-constexpr size_t kMessageBytes = 4096;
-constexpr size_t kQueuedMessages = 32;
-constexpr size_t kMostPages = 64;
-
 class Server {
 public:
     // Listens on `address`:`port` (port 0: any free port). Throws
