@@ -10,14 +10,15 @@
 #include "framework/numbers/flight.h"
 #include "host/panel_config.h"
 #include "host/serve/live_panel.h"
-#include "host/model/aircraft_model.h"
+#include "host/model/aircraft_source.h"
 
 namespace {
 
 const std::string kConfig = std::string(PANEL_DEMO_DIR) + "/panel.cfg";
 
 panel::serve::LivePanel& live_panel() {
-    static panel::serve::LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
+    static panel::serve::LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig),
+                                        panel::model::make_aircraft_source);
     return live;
 }
 
@@ -25,12 +26,12 @@ panel::serve::LivePanel& live_panel() {
 // starts them. Bytes per frame, times 18, is what one page receives a second.
 void live_frame_flying(benchmark::State& state) {
     auto& live = live_panel();
-    live.host().start("approach");
-    live.set_paused(false);
+    live.loop.host().start("approach");
+    live.loop.set_paused(false);
     double bytes = 0, gauges = 0;
     for (auto _ : state) {
-        live.cycle();
-        auto frame = live.frame();
+        live.loop.cycle();
+        auto frame = live.protocol.frame();
         if (frame) bytes += static_cast<double>(frame->size());
         benchmark::DoNotOptimize(frame);
     }
@@ -44,19 +45,19 @@ BENCHMARK(live_frame_flying)->Unit(benchmark::kMicrosecond);
 // one needle (the airspeed) moves each cycle...
 void live_frame_one_needle(benchmark::State& state) {
     auto& live = live_panel();
-    live.set_paused(true);
+    live.loop.set_paused(true);
     for (int i = 0; i < 400; ++i) {
-        live.cycle();
-        live.frame();
+        live.loop.cycle();
+        live.protocol.frame();
     }
     double speed = 100;
     for (auto _ : state) {
         state.PauseTiming();
         speed = speed == 100 ? 101 : 100;
-        live.host().variables().set(::sim::kVarIndicatedAirspeed, speed);
-        live.cycle();
+        live.loop.host().variables().set(::sim::kVarIndicatedAirspeed, speed);
+        live.loop.cycle();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(live.frame());
+        benchmark::DoNotOptimize(live.protocol.frame());
     }
 }
 BENCHMARK(live_frame_one_needle)->Unit(benchmark::kMicrosecond);
@@ -64,14 +65,14 @@ BENCHMARK(live_frame_one_needle)->Unit(benchmark::kMicrosecond);
 // ...and every gauge of the whole aircraft drawn anew and sent.
 void live_frame_full(benchmark::State& state) {
     auto& live = live_panel();
-    live.set_paused(true);
+    live.loop.set_paused(true);
     double bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        live.cycle();
-        live.resend_all();
+        live.loop.cycle();
+        live.protocol.resend_all();
         state.ResumeTiming();
-        auto frame = live.frame();
+        auto frame = live.protocol.frame();
         bytes += static_cast<double>(frame ? frame->size() : 0);
         benchmark::DoNotOptimize(frame);
     }
@@ -82,8 +83,8 @@ BENCHMARK(live_frame_full)->Unit(benchmark::kMicrosecond);
 // The update cycle every frame follows (paused: every gauge's update, no model step).
 void live_cycle_paused(benchmark::State& state) {
     auto& live = live_panel();
-    live.set_paused(true);
-    for (auto _ : state) live.cycle();
+    live.loop.set_paused(true);
+    for (auto _ : state) live.loop.cycle();
 }
 BENCHMARK(live_cycle_paused)->Unit(benchmark::kMicrosecond);
 

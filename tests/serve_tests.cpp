@@ -11,14 +11,19 @@
 #include <boost/beast/websocket.hpp>
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
 #include "host/limits.h"
 #include "host/panel_config.h"
+#include "host/model/aircraft_source.h"
 #include "host/serve/server.h"
 
 namespace {
@@ -38,7 +43,8 @@ const std::string kConfig = std::string(PANEL_DEMO_DIR) + "/panel.cfg";
 class ServeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        panel_ = std::make_unique<LivePanel>(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
+        panel_ = std::make_unique<LivePanel>(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig),
+                                             panel::model::make_aircraft_source);
         server_ = std::make_unique<Server>(*panel_, "127.0.0.1", 0);
         thread_ = std::thread([] { server_->run(false); });
     }
@@ -116,29 +122,29 @@ std::thread ServeTest::thread_;
 
 // Without the server: the frames the loop makes.
 TEST(LivePanelFrames, OnlyGaugesWhoseDrawingChangedAreSent) {
-    LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig));
-    live.set_paused(true);
+    LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig), panel::model::make_aircraft_source);
+    live.loop.set_paused(true);
     // Paused, the panel settles (needles reach their values at their rate
     // limits); then a cycle in which nothing changed sends nothing.
     int cycles = 0;
     for (; cycles < 400; ++cycles) {
-        live.cycle();
-        auto frame = live.frame();
+        live.loop.cycle();
+        auto frame = live.protocol.frame();
         if (!frame || !json::parse(*frame).contains("gauges")) break;
     }
     ASSERT_LT(cycles, 400) << "the paused panel never settled";
-    live.cycle();
-    auto quiet = live.frame();
+    live.loop.cycle();
+    auto quiet = live.protocol.frame();
     EXPECT_TRUE(!quiet || !json::parse(*quiet).contains("gauges")) << *quiet;
     // One needle moves: its gauge alone (in each window it is placed in).
-    live.host().variables().set(sim::kVarIndicatedAirspeed, 120);
-    live.cycle();
-    json frame = json::parse(live.frame().value());
+    live.loop.host().variables().set(sim::kVarIndicatedAirspeed, 120);
+    live.loop.cycle();
+    json frame = json::parse(live.protocol.frame().value());
     ASSERT_TRUE(frame.contains("gauges"));
     EXPECT_EQ(frame["gauges"].size(), 1u) << frame["gauges"].dump();
     EXPECT_TRUE(frame["gauges"].contains("Mainpanel!Asi"));
     // A new page gets every gauge.
-    EXPECT_GE(json::parse(live.full_frame())["gauges"].size(), 60u);
+    EXPECT_GE(json::parse(live.protocol.full_frame())["gauges"].size(), 60u);
 }
 
 TEST_F(ServeTest, APageIsToldThePanelThenSeesEveryGauge) {
@@ -160,6 +166,82 @@ TEST_F(ServeTest, APageIsToldThePanelThenSeesEveryGauge) {
     // Every gauge placed at least once (some twice) has its drawing.
     EXPECT_GE(placed, full["gauges"].size());
     EXPECT_FALSE(full["gauges"]["Radios!RadioComNav1"].empty());
+}
+
+// Every draw operation names its fields, and a text comes laid out by the
+// host: the font's pixel size, the baseline and each character's origin.
+TEST_F(ServeTest, DrawOperationsNameTheirFieldsAndTextsComeLaidOut) {
+    const std::map<std::string, std::vector<const char*>> fields = {
+        {"image", {"id", "flags", "x", "y"}},
+        {"needle", {"id", "flags", "x", "y", "ox", "oy", "degrees"}},
+        {"strip", {"id", "flags", "x", "y", "dx", "dy"}},
+        {"sprite", {"id", "flags", "x", "y", "cx", "cy", "radians", "sx", "sy"}},
+        {"text", {"text", "font", "bold", "size", "baseline", "x", "box", "fg", "bg", "hl", "lit"}},
+    };
+    Page page;
+    page.next_of("hello");
+    json full = page.next_of("frame");
+    std::set<std::string> seen;
+    size_t texts = 0;
+    for (const auto& [gauge, ops] : full["gauges"].items()) {
+        for (const json& op : ops) {
+            ASSERT_TRUE(op.is_object()) << gauge << ": " << op.dump();
+            auto kind = fields.find(op.value("op", ""));
+            ASSERT_NE(kind, fields.end()) << gauge << ": " << op.dump();
+            seen.insert(kind->first);
+            EXPECT_EQ(op.size(), kind->second.size() + 1) << gauge << ": " << op.dump();
+            for (const char* name : kind->second) EXPECT_TRUE(op.contains(name)) << gauge << ": " << name << " in " << op.dump();
+            if (kind->first != "text") continue;
+            ++texts;
+            const json& box = op["box"];
+            double left = box[0], top = box[1], right = left + box[2].get<double>(), bottom = top + box[3].get<double>();
+            EXPECT_GT(op["size"].get<double>(), 0) << op.dump();
+            EXPECT_GT(op["baseline"].get<double>(), top) << op.dump();
+            EXPECT_LE(op["baseline"].get<double>(), bottom) << op.dump();
+            ASSERT_EQ(op["x"].size(), op["text"].get<std::string>().size()) << op.dump();
+            for (size_t i = 0; i < op["x"].size(); ++i) {
+                EXPECT_GE(op["x"][i].get<double>(), left - 1) << op.dump();
+                EXPECT_LT(op["x"][i].get<double>(), right) << op.dump();
+                // In order along the line (a segment font's point takes no room).
+                if (i > 0) {
+                    EXPECT_GE(op["x"][i].get<double>(), op["x"][i - 1].get<double>()) << op.dump();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), fields.size()) << "the demo panel uses every kind of operation";
+    EXPECT_GT(texts, 0u);
+}
+
+// The speeds and the watch limit a page is told are the ones the host holds to.
+TEST_F(ServeTest, TheLimitsInTheHelloAreTheHostsOwn) {
+    Page page;
+    json hello = page.next_of("hello");
+    ASSERT_TRUE(hello["speeds"].is_array());
+    ASSERT_FALSE(hello["speeds"].empty());
+    for (const json& speed : hello["speeds"]) {
+        page.send(json{{"type", "speed"}, {"factor", speed}}.dump());
+        bool reported = false;
+        for (int i = 0; i < 100 && !reported; ++i) {
+            json m = page.next();
+            ASSERT_NE(m["type"], "error") << speed << ": " << m.dump();
+            reported = m["type"] == "frame" && m.contains("speed") && m["speed"] == speed;
+        }
+        EXPECT_TRUE(reported) << "speed " << speed;
+    }
+    page.send(R"({"type":"speed","factor":1})");
+    size_t limit = hello["watch_limit"];
+    json tokens = json::array();
+    for (const json& v : hello["catalogue"]) {
+        if (tokens.size() == limit) break;
+        tokens.push_back(v["token"]);
+    }
+    ASSERT_EQ(tokens.size(), limit);
+    page.send(json{{"type", "watch"}, {"tokens", tokens}}.dump());
+    EXPECT_EQ(page.next_of("vars")["values"].size(), limit);
+    tokens.push_back(tokens[0]);
+    page.send(json{{"type", "watch"}, {"tokens", tokens}}.dump());
+    EXPECT_NE(page.next_of("error")["message"].get<std::string>().find(std::to_string(limit)), std::string::npos);
 }
 
 TEST_F(ServeTest, AClickOnTheComKnobTunesTheRadioForEveryPage) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "host/render/element_picture.h"
 #include "host/render/text.h"
@@ -15,11 +16,27 @@ void append_number(std::string& out, double value) {
     out.append(text, static_cast<size_t>(n));
 }
 
-void append_numbers(std::string& out, std::initializer_list<double> values) {
-    for (double v : values) {
-        out += ',';
-        append_number(out, v);
+// Appends `,"name":value` for each field.
+struct Field {
+    const char* name;
+    double value;
+};
+void append_fields(std::string& out, std::initializer_list<Field> fields) {
+    for (const Field& f : fields) {
+        out += ",\"";
+        out += f.name;
+        out += "\":";
+        append_number(out, f.value);
     }
+}
+
+void append_numbers(std::string& out, const std::vector<double>& values) {
+    out += '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ',';
+        append_number(out, values[i]);
+    }
+    out += ']';
 }
 
 void append_colour(std::string& out, uint32_t colour) {
@@ -30,33 +47,33 @@ void append_colour(std::string& out, uint32_t colour) {
 }
 
 void append_text(std::string& out, const ELEMENT_STRING& element, const std::string& text, int32_t selection) {
-    out += "[\"text\"";
+    render::TextLayout layout = render::layout_text(element, text);
+    out += "{\"op\":\"text\",\"text\":";
+    append_json_string(out, text);
+    out += ",\"font\":";
+    append_json_string(out, layout.family);
+    out += layout.bold ? ",\"bold\":true" : ",\"bold\":false";
+    append_fields(out, {{"size", layout.size}, {"baseline", layout.baseline}});
+    out += ",\"x\":";
+    append_numbers(out, layout.x);
+    out += ",\"box\":";
     append_numbers(out, {static_cast<double>(element.header.position.x), static_cast<double>(element.header.position.y),
                          static_cast<double>(element.size.width), static_cast<double>(element.size.height)});
-    out += ',';
-    append_json_string(out, text);
-    out += ',';
-    append_json_string(out, render::font_family(element.font_face));
-    out += element.font_weight >= 600 ? ",true," : ",false,";
+    out += ",\"fg\":";
     append_colour(out, element.foreground);
-    out += ',';
+    out += ",\"bg\":";
     if ((element.background & 0xFFFFFF) != 0)
         append_colour(out, element.background);
     else
         out += "null";
-    out += ',';
+    out += ",\"hl\":";
     append_colour(out, element.highlight_colour);
-    out += ",[";
-    bool first = true;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!render::text_highlighted(element.highlights, selection, i)) continue;
-        if (!first) out += ',';
-        first = false;
-        append_number(out, static_cast<double>(i));
-    }
-    out += "],";
-    append_number(out, element.max_length);
-    out += ']';
+    std::vector<double> lit;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (render::text_highlighted(element.highlights, selection, i)) lit.push_back(static_cast<double>(i));
+    out += ",\"lit\":";
+    append_numbers(out, lit);
+    out += '}';
 }
 
 }  // namespace
@@ -99,19 +116,21 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
                          : pic.kind == Kind::Strip ? "strip"
                          : pic.kind == Kind::Sprite ? "sprite"
                                                     : "image";
-        out += "[\"";
+        out += "{\"op\":\"";
         out += op;
         out += '"';
         // The page's bitmap flags: bit 0 pure black is clear, bit 1 keeps its light at night.
         const double flags = (pic.transparent ? 1 : 0) | (pic.keeps_light ? 2 : 0);
-        append_numbers(out, {static_cast<double>(pic.bitmap), flags, pic.x, pic.y});
+        append_fields(out, {{"id", static_cast<double>(pic.bitmap)}, {"flags", flags}, {"x", pic.x}, {"y", pic.y}});
         switch (pic.kind) {
-            case Kind::Needle: append_numbers(out, {pic.ox, pic.oy, pic.degrees}); break;
-            case Kind::Strip: append_numbers(out, {pic.dx, pic.dy}); break;
-            case Kind::Sprite: append_numbers(out, {pic.cx, pic.cy, pic.turn, pic.sx, pic.sy}); break;
+            case Kind::Needle: append_fields(out, {{"ox", pic.ox}, {"oy", pic.oy}, {"degrees", pic.degrees}}); break;
+            case Kind::Strip: append_fields(out, {{"dx", pic.dx}, {"dy", pic.dy}}); break;
+            case Kind::Sprite:
+                append_fields(out, {{"cx", pic.cx}, {"cy", pic.cy}, {"radians", pic.turn}, {"sx", pic.sx}, {"sy", pic.sy}});
+                break;
             case Kind::Image: break;
         }
-        out += ']';
+        out += '}';
     }
     out += ']';
 }

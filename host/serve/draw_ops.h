@@ -1,7 +1,9 @@
 // What a gauge shows, as the live panel's page paints it: the operations of
 // the host's renderer in order (which bitmap where, turned how far; which
-// text in which box), written as a JSON array. The page paints them from the
-// module's own bitmaps; the host evaluated the gauge once, at its update.
+// text, laid out by the host's text layout: font size and each character's
+// place), written as a JSON array of objects with named fields. The page
+// paints them from the module's own bitmaps; the host evaluated the gauge
+// once, at its update.
 #pragma once
 
 #include <string>

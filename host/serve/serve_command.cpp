@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/dylib.h"
+#include "host/model/aircraft_source.h"
 #include "host/number_text.h"
 #include "host/serve/server.h"
 
@@ -35,17 +36,17 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
     }
 
     try {
-        LivePanel panel(modules_dir, read_panel_config(config_path));
+        LivePanel panel(modules_dir, read_panel_config(config_path), model::make_aircraft_source);
         if (!scenario.empty()) {
             std::string output;
-            int exit = panel.run_scenario(scenario, output);
+            int exit = panel.loop.run_scenario(scenario, output);
             if (exit == 2) {
                 std::cerr << "panelhost serve: the scenario stopped at an error:\n" << output;
                 return 2;
             }
             std::cout << output;
         }
-        panel.set_paused(paused);
+        panel.loop.set_paused(paused);
         Server server(panel, listen, port);
         std::string host = listen.find(':') != std::string::npos ? "[" + listen + "]" : listen;
         std::cout << "serving http://" << host << ":" << server.port() << "/" << std::endl;

@@ -1,7 +1,8 @@
 // The live panel's server: HTTP for the page's files and pictures, a
 // WebSocket for each page, and the update loop at 18 cycles a second, all
-// on one thread (Boost.Beast on Boost.Asio). Pages send the mouse and the
-// tools' requests; every cycle each page gets what changed.
+// on one thread (Boost.Beast on Boost.Asio, each kind of connection in a
+// file of its own). Pages send the mouse and the tools' requests; every
+// cycle each page gets what changed.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,6 @@
 #include "host/serve/live_panel.h"
 
 namespace panel::serve {
-
-// Sizes the server refuses beyond: a request's header, a page's message,
-// messages waiting for a slow page (beyond them it gets everything anew
-// once it catches up), pages at once.
-constexpr size_t kRequestHeaderBytes = 8192;
-constexpr size_t kMessageBytes = 4096;
-constexpr size_t kQueuedMessages = 32;
-constexpr size_t kMostPages = 64;
 
 class Server {
 public:
@@ -37,9 +30,8 @@ public:
     // Bytes of WebSocket messages handed to pages so far.
     uint64_t bytes_sent() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -600,6 +600,28 @@ try {
     await tablet.close();
   });
 
+  // An operation the page cannot paint is an error it shows, never a silent
+  // gap: in the log, on the flash line, and the gauge outlined. (The next
+  // host's full frame, below, paints the gauge again.)
+  await group('an operation the page cannot paint is shown as an error', async () => {
+    const radio = 'Radios!RadioComNav1';
+    const cases = [
+      { what: 'an unknown operation', op: { op: 'hologram', id: 1 }, says: /unknown draw operation "hologram"/ },
+      { what: 'a needle without its pivot', op: { op: 'needle', id: 1, flags: 0, degrees: 0 }, says: /"needle" without x, y, ox, oy/ },
+    ];
+    for (const c of cases) {
+      await page.evaluate(
+        ([name, op]) => window.panelPage.receive({ type: 'frame', tick: window.panelPage.lastTick, gauges: { [name]: [op] } }),
+        [radio, c.op],
+      );
+      const logged = await page.locator('#log li.error .name').first().textContent();
+      check(c.says.test(logged) && logged.startsWith(radio), `${c.what} is logged with its gauge`, logged);
+      const flashed = await page.locator('#flash').evaluate((f) => !f.hidden && f.textContent);
+      check(!!flashed && c.says.test(flashed), `${c.what} is flashed`, String(flashed));
+      check(await gaugeCanvas(page, radio).evaluate((e) => e.classList.contains('fault')), `${c.what} outlines the gauge`);
+    }
+  });
+
   await group('the page reconnects when the host comes back', async () => {
     const port = Number(new URL(url).port);
     const end = await stopServer(server);

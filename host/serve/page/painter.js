@@ -1,8 +1,8 @@
 // Paints a gauge's draw operations onto its face canvas, as the host's own
 // renderer draws them: the module's bitmaps (PNG, one per kind of
 // transparency and lighting), needles turned with bilinear filtering, strips
-// seen through their window, sprites through their mask, and texts sized to
-// their boxes.
+// seen through their window, sprites through their mask, and texts where
+// and at the size the host laid them out.
 
 const FLAG_TRANSPARENT = 1;
 const FLAG_KEEPS_LIGHT = 2;
@@ -66,98 +66,70 @@ function mainKind(flags) {
   return flags & FLAG_TRANSPARENT ? 'transparent' : 'opaque';
 }
 
+// The operations the page paints: each one's fields, and the bitmaps beyond
+// its own (`id`) that it paints from.
+const OPERATIONS = {
+  image: { fields: ['id', 'flags', 'x', 'y'], more: () => [] },
+  needle: { fields: ['id', 'flags', 'x', 'y', 'ox', 'oy', 'degrees'], more: () => [] },
+  strip: {
+    fields: ['id', 'flags', 'x', 'y', 'dx', 'dy'],
+    more: (module, op, n) => [bitmapUrl(module, op.id + 1, 'transparent', n)],
+  },
+  sprite: {
+    fields: ['id', 'flags', 'x', 'y', 'cx', 'cy', 'radians', 'sx', 'sy'],
+    more: (module, op, n) => [bitmapUrl(module, op.id + 1, 'mask', false), bitmapUrl(module, op.id + 1, 'overlay', n)],
+  },
+  text: { fields: ['text', 'font', 'bold', 'size', 'baseline', 'x', 'box', 'fg', 'bg', 'hl', 'lit'] },
+};
+
+// What is wrong with an operation the page cannot paint, or null.
+export function fault(op) {
+  const kind = op && OPERATIONS[op.op];
+  if (!kind) return `unknown draw operation ${JSON.stringify(op && op.op !== undefined ? op.op : op)}`;
+  const missing = kind.fields.filter((f) => !(f in op));
+  return missing.length ? `draw operation "${op.op}" without ${missing.join(', ')}` : null;
+}
+
 // Every bitmap URL an operation list paints from.
 export function bitmapsOf(module, ops, night) {
   const urls = [];
   for (const op of ops) {
-    const [what, id, flags] = op;
-    if (what === 'text') continue;
-    const n = lit(flags, night);
-    urls.push(bitmapUrl(module, id, mainKind(flags), n));
-    if (what === 'strip') urls.push(bitmapUrl(module, id + 1, 'transparent', n));
-    if (what === 'sprite') {
-      urls.push(bitmapUrl(module, id + 1, 'mask', false));
-      urls.push(bitmapUrl(module, id + 1, 'overlay', n));
-    }
+    if (op.op === 'text' || fault(op)) continue;
+    const n = lit(op.flags, night);
+    urls.push(bitmapUrl(module, op.id, mainKind(op.flags), n), ...OPERATIONS[op.op].more(module, op, n));
   }
   return urls;
 }
 
-// The font files the page's @font-face rules load, by family and weight.
-const FONT_FILES = {
-  'DSEG14 Classic': ['fonts/quartz.ttf', 'fonts/quartz.ttf'],
-  'Liberation Sans': ['fonts/sans.ttf', 'fonts/sans-bold.ttf'],
-};
-
-// The CSS font of a text operation at a size.
+// The CSS font of a text at a size.
 export function fontOf(family, bold, size) {
   return `${bold ? 'bold ' : ''}${size}px "${family}"`;
 }
 
 // Every font an operation list writes with, as [family, bold] pairs.
 export function fontsOf(ops) {
-  const fonts = [];
-  for (const op of ops) {
-    if (op[0] === 'text') fonts.push([op[6], !!op[7]]);
-  }
-  return fonts;
+  return ops.filter((op) => op.op === 'text').map((op) => [op.font, !!op.bold]);
 }
 
-// Texts are placed as the host's font engine places them, with its metrics
-// hinted to whole pixels: at a size, the ascent rounded up, the descent
-// rounded up, each character's advance rounded, and every glyph drawn at a
-// whole pixel. That needs the font's own units: its em, ascender and
-// descender (read from the file's head and hhea tables) and the advances in
-// font units (measured at one pixel per unit).
+// The text fonts, each loaded once through the page's @font-face rules.
 const fonts = new Map();
 
 function fontKey(family, bold) {
   return `${bold ? 'b' : 'r'}:${family}`;
 }
 
-function readFontUnits(buffer) {
-  const v = new DataView(buffer);
-  const tables = {};
-  const count = v.getUint16(4);
-  for (let i = 0; i < count; i++) {
-    const o = 12 + 16 * i;
-    const tag = String.fromCharCode(v.getUint8(o), v.getUint8(o + 1), v.getUint8(o + 2), v.getUint8(o + 3));
-    tables[tag] = v.getUint32(o + 8);
-  }
-  const em = v.getUint16(tables.head + 18);
-  let ascender = v.getInt16(tables.hhea + 4);
-  let descender = v.getInt16(tables.hhea + 6);
-  const os2 = tables['OS/2'];
-  if (!ascender && !descender && os2 !== undefined) {
-    ascender = v.getInt16(os2 + 68);
-    descender = v.getInt16(os2 + 70);
-    if (!ascender && !descender) {
-      ascender = v.getUint16(os2 + 74);
-      descender = -v.getUint16(os2 + 76);
-    }
-  }
-  return { em, ascender, descender };
-}
-
-// Loads a text font for painting: the face through the page's @font-face
-// rule, its units from the same file. The promise settles either way.
+// Loads a text font for painting; the promise settles either way.
 export function loadFont(family, bold) {
   const key = fontKey(family, bold);
   let font = fonts.get(key);
   if (!font) {
-    font = { family, bold, ready: false, units: null, advances: new Map() };
-    const files = FONT_FILES[family];
-    const units = files
-      ? fetch(files[bold ? 1 : 0])
-          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.statusText))))
-          .then(readFontUnits)
-      : Promise.resolve(null);
-    font.promise = Promise.all([document.fonts.load(fontOf(family, bold, 100)).catch(() => null), units.catch(() => null)]).then(
-      ([, u]) => {
-        font.units = u;
+    font = { ready: false };
+    font.promise = document.fonts
+      .load(fontOf(family, bold, 100))
+      .catch(() => null)
+      .then(() => {
         font.ready = true;
-      },
-    );
+      });
     fonts.set(key, font);
   }
   return font.promise;
@@ -168,80 +140,26 @@ export function fontReady(family, bold) {
   return !!font && font.ready;
 }
 
-// 26.6 fixed point, as the font engine scales: the size to 1/64 pixel, the
-// scale 16.16, each product rounded.
-function scale16(em, size) {
-  return Math.round((Math.floor(size * 64 + 0.5) * 65536) / em);
-}
-
-function scaled26(units, scale) {
-  return Math.round((units * scale) / 65536);
-}
-
-function metricsAt(ctx, font, size) {
-  const u = font.units;
-  if (!u) {
-    // No file to read: the browser's own measures, unhinted.
-    ctx.font = fontOf(font.family, font.bold, 100);
-    const t = ctx.measureText('8');
-    return {
-      ascent: (t.fontBoundingBoxAscent * size) / 100,
-      descent: (t.fontBoundingBoxDescent * size) / 100,
-      advance: (ch) => (ctx.measureText(ch).width * size) / 100,
-      whole: false,
-    };
-  }
-  const s = scale16(u.em, size);
-  return {
-    ascent: Math.ceil(scaled26(u.ascender, s) / 64),
-    descent: -Math.floor(scaled26(u.descender, s) / 64),
-    advance: (ch) => Math.floor((scaled26(advanceUnits(ctx, font, ch), s) + 32) / 64),
-    whole: true,
-  };
-}
-
-function advanceUnits(ctx, font, ch) {
-  let a = font.advances.get(ch);
-  if (a === undefined) {
-    ctx.font = fontOf(font.family, font.bold, font.units.em);
-    a = Math.round(ctx.measureText(ch).width);
-    font.advances.set(ch, a);
-  }
-  return a;
-}
-
+// A text as the host laid it out: each character at its origin, in the
+// font at the host's size.
 function paintText(ctx, op) {
-  const [, x0, y0, w, h, text, family, bold, fg, bg, hl, litList, maxlen] = op;
-  if (!text) return;
-  const font = fonts.get(fontKey(family, !!bold));
-  if (!font || !font.ready) return;
+  if (!op.text || !fontReady(op.font, !!op.bold)) return;
+  const [x0, y0, w, h] = op.box;
   ctx.save();
-  if (bg) {
-    ctx.fillStyle = bg;
+  if (op.bg) {
+    ctx.fillStyle = op.bg;
     ctx.fillRect(x0, y0, w, h);
   }
   ctx.beginPath();
   ctx.rect(x0, y0, w, h);
   ctx.clip();
-  const at100 = metricsAt(ctx, font, 100);
-  const eights = at100.advance('8') * Math.max(maxlen, 1);
-  const byWidth = eights > 0 ? (100 * w * 0.94) / eights : 100;
-  const byHeight = (100 * h * 0.72) / (at100.ascent > 0 ? at100.ascent : 100);
-  const size = Math.min(byWidth, byHeight);
-  const m = metricsAt(ctx, font, size);
-  const chars = Array.from(text);
-  const advances = chars.map((ch) => m.advance(ch));
-  let x = x0 + (w - advances.reduce((a, b) => a + b, 0)) / 2;
-  let baseline = y0 + (h + m.ascent - m.descent) / 2;
-  if (m.whole) baseline = Math.round(baseline);
-  ctx.font = fontOf(family, bold, size);
+  ctx.font = fontOf(op.font, op.bold, op.size);
   ctx.textBaseline = 'alphabetic';
   ctx.textAlign = 'left';
-  const litSet = litList && litList.length ? new Set(litList) : null;
-  chars.forEach((ch, i) => {
-    ctx.fillStyle = litSet && litSet.has(i) ? hl : fg;
-    ctx.fillText(ch, m.whole ? Math.round(x) : x, baseline);
-    x += advances[i];
+  const litSet = new Set(op.lit);
+  Array.from(op.text).forEach((ch, i) => {
+    ctx.fillStyle = litSet.has(i) ? op.hl : op.fg;
+    ctx.fillText(ch, op.x[i], op.baseline);
   });
   ctx.restore();
 }
@@ -263,8 +181,8 @@ function scratch(width, height) {
   return layer;
 }
 
-// Clears the face and paints the operations. Bitmaps not loaded are left out
-// (the caller waits for them first).
+// Clears the face and paints the operations. Bitmaps not loaded are left
+// out (the caller waits for them first), and so are operations with a fault.
 export function paint(ctx, module, ops, night, bitmaps) {
   const { width, height } = ctx.canvas;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -274,30 +192,30 @@ export function paint(ctx, module, ops, night, bitmaps) {
   ctx.imageSmoothingQuality = 'low';
   ctx.clearRect(0, 0, width, height);
   for (const op of ops) {
-    const what = op[0];
-    if (what === 'text') {
+    if (fault(op)) continue;
+    if (op.op === 'text') {
       paintText(ctx, op);
       continue;
     }
-    const [, id, flags] = op;
+    const { id, flags } = op;
     const n = lit(flags, night);
     const picture = bitmaps.get(bitmapUrl(module, id, mainKind(flags), n));
     if (!picture) continue;
-    switch (what) {
+    switch (op.op) {
       case 'image':
-        ctx.drawImage(picture, op[3], op[4]);
+        ctx.drawImage(picture, op.x, op.y);
         break;
       case 'needle': {
-        const [, , , px, py, ox, oy, degrees] = op;
+        // (x, y) is the pivot; (ox, oy) the needle bitmap's own pivot.
         ctx.save();
-        ctx.translate(px, py);
-        ctx.rotate(((degrees % 360) * Math.PI) / 180);
-        ctx.drawImage(picture, -ox, -oy);
+        ctx.translate(op.x, op.y);
+        ctx.rotate(((op.degrees % 360) * Math.PI) / 180);
+        ctx.drawImage(picture, -op.ox, -op.oy);
         ctx.restore();
         break;
       }
       case 'strip': {
-        const [, , , x, y, dx, dy] = op;
+        const { x, y, dx, dy } = op;
         const frame = bitmaps.get(bitmapUrl(module, id + 1, 'transparent', n));
         if (!frame) break;
         ctx.save();
@@ -310,7 +228,7 @@ export function paint(ctx, module, ops, night, bitmaps) {
         break;
       }
       case 'sprite': {
-        const [, , , x, y, cx, cy, radians, sx, sy] = op;
+        const { x, y, cx, cy, radians, sx, sy } = op;
         const mask = bitmaps.get(bitmapUrl(module, id + 1, 'mask', false));
         const overlay = bitmaps.get(bitmapUrl(module, id + 1, 'overlay', n));
         if (!mask || !overlay) break;

@@ -1,0 +1,98 @@
+// What the host says: the hello that describes the panel, the frames of
+// what changed, the watched values, the scripts' results.
+import { send } from './connection.js';
+import { $ } from './dom.js';
+import { logLine } from './event_log.js';
+import { formatValue, renderSearch, renderWatch } from './inspector.js';
+import { paintGauge, reportFaults, settleIdle } from './painting.js';
+import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
+import { bitmaps, state } from './state.js';
+import { flash, updateStatus } from './status.js';
+import { buildFailures, buildScripts, buildShortcutHelp, buildSpeeds, buildWindowList } from './tools.js';
+import { applyZoom } from './view.js';
+
+export function onHello(hello) {
+  // A host that greets is back for good: the next loss retries quickly again.
+  state.attempt = 0;
+  bitmaps.forgetFailed();
+  state.hello = hello;
+  state.firstFrame = false;
+  state.mapSeq = null;
+  state.catalogue = new Map((hello.catalogue || []).map((row) => [row.token, row]));
+  state.values = new Map((hello.catalogue || []).map((row) => [row.token, row.initial]));
+  buildPanel(hello.panel);
+  buildWindowList();
+  buildFailures(hello.failures || []);
+  buildScripts(hello.scenarios || [], hello.situations || []);
+  buildSpeeds(hello.speeds || []);
+  buildShortcutHelp(hello.shortcuts || []);
+  state.watched = state.watched.filter((t) => state.catalogue.has(t));
+  renderWatch();
+  renderSearch();
+  if (state.watched.length) send({ type: 'watch', tokens: state.watched });
+  applyZoom();
+  updateStatus();
+}
+
+export function onFrame(frame) {
+  state.tick = frame.tick;
+  if (typeof frame.seconds === 'number') state.seconds = frame.seconds;
+  if (typeof frame.paused === 'boolean') state.paused = frame.paused;
+  if (typeof frame.speed === 'number') state.speed = frame.speed;
+  if (frame.windows) {
+    for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
+  }
+  if (frame.failures) {
+    state.failuresOn = new Set(frame.failures);
+    for (const box of document.querySelectorAll('[data-failure]')) {
+      box.checked = state.failuresOn.has(Number(box.dataset.failure));
+      box.closest('label').classList.toggle('on', box.checked);
+    }
+  }
+  if (frame.events) for (const e of frame.events) logLine({ tick: frame.tick, ...e });
+  if (frame.faults) {
+    for (const fault of frame.faults) logLine({ error: fault });
+    if (frame.faults.length) flash(`module fault: ${frame.faults[0]}`);
+  }
+  if (frame.map !== undefined && frame.map !== null) showMap(frame.map);
+  if (frame.gauges) {
+    const start = performance.now();
+    let painted = 0;
+    for (const [name, ops] of Object.entries(frame.gauges)) {
+      const gauge = state.gauges.get(name);
+      if (!gauge) continue;
+      gauge.ops = ops;
+      reportFaults(gauge);
+      if (paintGauge(gauge)) painted += 1;
+    }
+    const ms = performance.now() - start;
+    state.frameTimes.push({ tick: frame.tick, gauges: painted, ms });
+    if (state.frameTimes.length > 500) state.frameTimes.shift();
+  }
+  if (!state.firstFrame) {
+    state.firstFrame = true;
+    settleIdle();
+  }
+  updateStatus();
+}
+
+export function onVars(values) {
+  for (const [token, value] of Object.entries(values)) {
+    state.values.set(Number(token), value);
+    const cell = document.querySelector(`#watch [data-token="${token}"] .value`);
+    if (cell) {
+      cell.textContent = formatValue(Number(token), value);
+      cell.classList.remove('changed');
+      void cell.offsetWidth;
+      cell.classList.add('changed');
+    }
+  }
+}
+
+export function onScript(message) {
+  const out = $('#script-output');
+  out.hidden = false;
+  out.dataset.exit = message.exit;
+  out.textContent = `${message.name}: exit ${message.exit}\n${message.output || ''}`;
+  out.classList.toggle('failed', message.exit !== 0);
+}

@@ -1,0 +1,126 @@
+// The panel's windows: a picture and a canvas for each gauge placed in
+// them, the outlines of the mouse rectangles, the GPS map.
+import { $, element } from './dom.js';
+import { state } from './state.js';
+
+export function buildPanel(panel) {
+  const root = $('#panel');
+  root.replaceChildren();
+  root.style.width = `${panel.width}px`;
+  root.style.height = `${panel.height}px`;
+  state.gauges.clear();
+  state.windows.clear();
+  panel.windows.forEach((info, order) => {
+    const div = element('div', {
+      class: `window${info.background ? '' : ' plain'}`,
+      'data-window': info.ident,
+      'data-title': info.title,
+      style: {
+        left: `${info.x}px`,
+        top: `${info.y}px`,
+        width: `${info.width}px`,
+        height: `${info.height}px`,
+        zIndex: String(order + 1),
+        display: 'none',
+      },
+    });
+    const win = { info, div, open: false, map: null, background: null };
+    if (info.map) {
+      win.map = element('img', { class: 'map', alt: '', draggable: 'false' });
+      win.map.style.visibility = 'hidden';
+      div.append(win.map);
+    }
+    if (info.background) {
+      win.background = element('img', { class: 'background', alt: '', draggable: 'false' });
+      win.background.src = backgroundUrl(info.ident);
+      div.append(win.background);
+    }
+    const areas = element('div', { class: 'areas' });
+    for (const g of info.gauges) {
+      const [fw, fh] = g.face;
+      const canvas = element('canvas', {
+        class: 'gauge',
+        'data-gauge': g.name,
+        'data-window': info.ident,
+        width: fw,
+        height: fh,
+        style: { left: `${g.x}px`, top: `${g.y}px`, width: `${g.width}px`, height: `${g.height}px` },
+      });
+      // A gauge may sit in several windows: one drawing, a canvas in each.
+      let gauge = state.gauges.get(g.name);
+      if (!gauge) {
+        gauge = { name: g.name, module: g.name.split('!')[0], areas: g.areas, ops: [], seq: 0, canvases: [] };
+        state.gauges.set(g.name, gauge);
+      }
+      gauge.canvases.push({ canvas, ctx: canvas.getContext('2d'), window: info.ident });
+      div.append(canvas);
+      addAreaOutlines(areas, g);
+    }
+    areas.append(element('div', { class: 'window-label', text: `${info.ident} ${info.title}` }));
+    div.append(areas);
+    root.append(div);
+    state.windows.set(info.ident, win);
+  });
+}
+
+export function backgroundUrl(ident) {
+  return `background/${ident}${state.night ? '-night' : ''}.png`;
+}
+
+// The rectangles that take a press, outlined over the gauge.
+function addAreaOutlines(layer, g) {
+  const [fw, fh] = g.face;
+  const sx = g.width / fw;
+  const sy = g.height / fh;
+  g.areas.forEach((a, index) => {
+    if (!a.press) return;
+    const [l, t, r, b] = a.box;
+    const label = a.event_name || (a.event ? `event ${a.event}` : a.handler ? 'handler' : '');
+    const marks = `${a.repeat ? ' ↻' : ''}${a.drag ? ' ⇕' : ''}`;
+    const kind = a.drag ? 'drag' : a.repeat ? 'repeat' : 'click';
+    layer.append(
+      element(
+        'div',
+        {
+          class: `area ${kind}`,
+          'data-gauge': g.name,
+          'data-area': index,
+          style: {
+            left: `${g.x + l * sx}px`,
+            top: `${g.y + t * sy}px`,
+            width: `${Math.max(1, (r - l) * sx)}px`,
+            height: `${Math.max(1, (b - t) * sy)}px`,
+          },
+        },
+        element('span', { text: `${label}${marks}` }),
+      ),
+    );
+  });
+}
+
+export function setWindowOpen(ident, open) {
+  const win = state.windows.get(ident);
+  if (!win) return;
+  win.open = open;
+  win.div.style.display = open ? '' : 'none';
+  const toggle = document.querySelector(`[data-window-toggle="${ident}"]`);
+  if (toggle) {
+    toggle.checked = open;
+    toggle.closest('label').classList.toggle('on', open);
+  }
+}
+
+export function showMap(seq) {
+  state.mapSeq = seq;
+  const url = `map/${seq}.png`;
+  const next = new Image();
+  next.onload = () => {
+    if (state.mapSeq !== seq) return;
+    for (const win of state.windows.values()) {
+      if (!win.map) continue;
+      win.map.src = url;
+      win.map.style.visibility = '';
+    }
+  };
+  next.src = url;
+}

@@ -1,0 +1,45 @@
+// What the page knows of the host and of itself: the panel from the hello,
+// the latest frame's news, the watched values, and the view's settings.
+import { Bitmaps } from './painter.js';
+
+export const bitmaps = new Bitmaps();
+
+export const state = {
+  socket: null,
+  connected: false,
+  attempt: 0,
+  retryTimer: null,
+  countdownTimer: null,
+  hello: null,
+  gauges: new Map(), // name -> gauge
+  windows: new Map(), // ident -> window
+  catalogue: new Map(), // token -> row
+  values: new Map(), // token -> value
+  watched: [],
+  failuresOn: new Set(),
+  tick: 0,
+  seconds: 0,
+  paused: false,
+  speed: 1,
+  night: false,
+  overlay: false,
+  zoom: 'fit',
+  scale: 1,
+  press: null,
+  hover: null,
+  pending: 0,
+  idleWaiters: [],
+  frameTimes: [],
+  firstFrame: false,
+  mapSeq: null,
+};
+
+let resolveReady;
+// Settles once the first frame is painted.
+export const ready = new Promise((resolve) => {
+  resolveReady = resolve;
+});
+
+export function markReady() {
+  resolveReady(true);
+}

@@ -1,0 +1,34 @@
+// The status line and the flash line for errors.
+import { $ } from './dom.js';
+import { state } from './state.js';
+
+export function setStatus(kind, text) {
+  const s = $('#status');
+  s.dataset.state = kind;
+  $('#status-text').textContent = text;
+}
+
+export function updateStatus() {
+  if (!state.connected) return;
+  const parts = ['connected', `tick ${state.tick}`, `${state.seconds.toFixed(1)} s`];
+  parts.push(state.paused ? 'paused' : 'running');
+  if (state.speed !== 1) parts.push(`×${state.speed}`);
+  setStatus(state.paused ? 'paused' : 'connected', parts.join(' · '));
+  $('#pause').setAttribute('aria-pressed', String(state.paused));
+  $('#pause').textContent = state.paused ? 'Run' : 'Pause';
+  $('#step').disabled = !state.paused;
+  const speed = $('#speed');
+  if (document.activeElement !== speed) speed.value = String(state.speed);
+}
+
+let flashTimer = null;
+
+export function flash(text) {
+  const f = $('#flash');
+  f.textContent = text;
+  f.hidden = false;
+  clearTimeout(flashTimer);
+  flashTimer = setTimeout(() => {
+    f.hidden = true;
+  }, 5000);
+}

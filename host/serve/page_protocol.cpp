@@ -1,0 +1,377 @@
+#include "host/serve/page_protocol.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/numbers/autopilot.h"
+#include "framework/numbers/controls.h"
+#include "framework/numbers/engine.h"
+#include "framework/numbers/failures.h"
+#include "framework/numbers/simulator.h"
+#include "framework/numbers/windows.h"
+#include "host/commands.h"
+#include "host/help.h"
+#include "host/limits.h"
+#include "host/serve/draw_ops.h"
+#include "host/serve/update_loop.h"
+
+namespace panel::serve {
+namespace {
+
+using nlohmann::json;
+
+// Cycles without a change before a bare frame: one second.
+constexpr int kStepsPerSecondOfQuiet = 18;
+
+// Keys a simmer reaches for, as the page's `KeyboardEvent.key` names them.
+struct Shortcut {
+    const char* key;
+    uint32_t event;
+};
+constexpr Shortcut kShortcuts[] = {
+    {"F1", ::sim::kEventThrottleDec}, {"F2", ::sim::kEventThrottleDec}, {"F3", ::sim::kEventThrottleInc},
+    {"F4", ::sim::kEventThrottleInc}, {"F5", ::sim::kEventFlapsUp},     {"F8", ::sim::kEventFlapsDown},
+    {"g", ::sim::kEventGearDown},     {"G", ::sim::kEventGearUp},       {"Home", ::sim::kEventElevatorTrimDec},
+    {"End", ::sim::kEventElevatorTrimInc}, {"z", ::sim::kEventApMaster},
+};
+
+const char* type_name(VarType type) {
+    switch (type) {
+        case VarType::Float64: return "float";
+        case VarType::Int32: return "int";
+        case VarType::Bcd: return "bcd";
+    }
+    return "float";
+}
+
+MessageError fatal(std::string message) { return {std::move(message), true}; }
+
+// A field of a message, of the kind asked for; a missing field or another
+// kind is a malformed message.
+const json& field(const json& message, const char* name, json::value_t kind) {
+    auto it = message.find(name);
+    bool ok = it != message.end();
+    if (ok) {
+        if (kind == json::value_t::number_integer)
+            ok = it->is_number_integer();
+        else if (kind == json::value_t::number_float)
+            ok = it->is_number();
+        else
+            ok = it->type() == kind;
+    }
+    if (!ok) {
+        const char* what = kind == json::value_t::number_integer ? "an integer"
+                           : kind == json::value_t::number_float ? "a number"
+                           : kind == json::value_t::boolean      ? "true or false"
+                           : kind == json::value_t::string       ? "a text"
+                                                                 : "a list";
+        throw fatal(std::string("\"") + name + "\" must be " + what);
+    }
+    return *it;
+}
+
+// A message's fields as the commands read them: each argument's field as
+// its text, a list's items as words. A missing field, or one of another
+// JSON type, makes the message malformed.
+std::vector<WrittenArg> message_fields(const Command& command, const json& message) {
+    std::vector<WrittenArg> fields;
+    for (const ArgSpec& spec : command.args) {
+        if (spec.place == ArgPlace::Script || (spec.optional && !message.contains(spec.name))) {
+            fields.emplace_back();
+            continue;
+        }
+        std::vector<std::string> words;
+        switch (spec.kind) {
+            case ArgKind::Integer:
+            case ArgKind::Count:
+            case ArgKind::Token:
+            case ArgKind::Event:
+            case ArgKind::Window: words.push_back(field(message, spec.name, json::value_t::number_integer).dump()); break;
+            case ArgKind::Number:
+            case ArgKind::Speed: {
+                char text[40];
+                std::snprintf(text, sizeof text, "%.17g",
+                              field(message, spec.name, json::value_t::number_float).get<double>());
+                words.emplace_back(text);
+                break;
+            }
+            case ArgKind::Flag:
+                words.push_back(flag_word(spec, field(message, spec.name, json::value_t::boolean).get<bool>()));
+                break;
+            case ArgKind::Gauge:
+            case ArgKind::Name: words.push_back(field(message, spec.name, json::value_t::string).get<std::string>()); break;
+            case ArgKind::Names:
+                for (const json& item : field(message, spec.name, json::value_t::array)) {
+                    if (!item.is_number_integer())
+                        throw fatal(std::string("\"") + spec.name + "\" must be a list of integers");
+                    words.push_back(item.dump());
+                }
+                break;
+        }
+        fields.emplace_back(std::move(words));
+    }
+    return fields;
+}
+
+}  // namespace
+
+PageProtocol::PageProtocol(UpdateLoop& loop) : loop_(loop) { frame(); }
+
+void PageProtocol::follow_flight() {
+    if (flight_ == loop_.flight()) return;
+    flight_ = loop_.flight();
+    slots_.clear();
+    for (const WindowConfig& w : loop_.config().windows)
+        for (const GaugePlacement& p : w.gauges) {
+            if (std::none_of(slots_.begin(), slots_.end(), [&](const GaugeSlot& s) { return s.name == p.gauge; }))
+            {
+                GaugeSlot slot;
+                slot.name = p.gauge;
+                slot.gauge = loop_.host().gauge(p.gauge);
+                slots_.push_back(std::move(slot));
+            }
+        }
+}
+
+const std::string& PageProtocol::hello() {
+    if (!hello_.empty()) return hello_;
+    const Catalogue& known = loop_.host().catalogue();
+    json windows = json::array();
+    for (const WindowConfig& w : loop_.config().windows) {
+        json gauges = json::array();
+        for (const GaugePlacement& p : w.gauges) {
+            GaugeState* g = loop_.host().gauge(p.gauge);
+            if (g == nullptr || g->width() <= 0) continue;
+            json areas = json::array();
+            for (const MouseArea& a : g->mouse_areas()) {
+                const MOUSERECT& r = *a.rect;
+                const KeyEventInfo* event = r.event_id != 0 ? known.event(r.event_id) : nullptr;
+                const char* help = help_text(r.help_id);
+                areas.push_back({{"box", {a.left, a.top, a.right, a.bottom}},
+                                 {"depth", a.depth},
+                                 {"parent", a.parent},
+                                 {"cursor", r.cursor},
+                                 {"help", help ? json(help) : json(nullptr)},
+                                 {"event", r.event_id},
+                                 {"event_name", event ? json(event->name) : json(nullptr)},
+                                 {"handler", r.handler != nullptr},
+                                 {"press", a.takes_press()},
+                                 {"repeat", (r.flags & kMouseRepeat) != 0},
+                                 {"drag", (r.flags & kMouseMove) != 0}});
+            }
+            double height = p.height ? *p.height : p.width * static_cast<double>(g->height()) / g->width();
+            gauges.push_back({{"name", p.gauge},
+                              {"x", p.x},
+                              {"y", p.y},
+                              {"width", p.width},
+                              {"height", height},
+                              {"face", {g->width(), g->height()}},
+                              {"areas", std::move(areas)}});
+        }
+        windows.push_back({{"ident", w.ident},
+                           {"title", w.title},
+                           {"x", w.x},
+                           {"y", w.y},
+                           {"width", w.width},
+                           {"height", w.height},
+                           {"background", !w.background.empty()},
+                           {"map", w.ident == ::sim::kWindowGps},
+                           {"gauges", std::move(gauges)}});
+    }
+    json catalogue = json::array();
+    for (const VariableInfo& v : known.variables())
+        catalogue.push_back({{"token", v.token},
+                             {"name", v.name},
+                             {"unit", v.unit},
+                             {"type", type_name(v.type)},
+                             {"initial", v.initial}});
+    json failures = json::array();
+    for (const ::sim::FailureName& f : ::sim::kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
+    json shortcuts = json::array();
+    for (const Shortcut& s : kShortcuts) {
+        const KeyEventInfo* event = known.event(s.event);
+        shortcuts.push_back({{"key", s.key}, {"event", s.event}, {"name", event ? event->name : ""}});
+    }
+    json situations = json::array();
+    for (std::string_view name : loop_.host().source().situations()) situations.push_back(name);
+    json hello = {{"type", "hello"},
+                  {"panel", {{"width", loop_.config().screen().width}, {"height", loop_.config().screen().height}, {"windows", std::move(windows)}}},
+                  {"catalogue", std::move(catalogue)},
+                  {"failures", std::move(failures)},
+                  {"scenarios", loop_.scenario_names()},
+                  {"situations", std::move(situations)},
+                  {"shortcuts", std::move(shortcuts)},
+                  {"speeds", limits::kSpeedSteps},
+                  {"watch_limit", limits::kMostWatched}};
+    hello_ = hello.dump(-1, ' ', false, json::error_handler_t::replace);
+    return hello_;
+}
+
+std::optional<std::string> PageProtocol::frame() {
+    follow_flight();
+    std::string out = "{\"type\":\"frame\",\"tick\":";
+    out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
+    char seconds[40];
+    std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", loop_.host().source().seconds());
+    out += seconds;
+    const size_t bare = out.size();
+
+    std::string gauges;
+    std::string ops;
+    for (GaugeSlot& slot : slots_) {
+        // A gauge whose drawing did not change costs two comparisons.
+        if (slot.gauge == nullptr) continue;
+        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == loop_.host().selection()) continue;
+        slot.made = true;
+        slot.drawing = slot.gauge->drawing();
+        slot.selection = loop_.host().selection();
+        ops.clear();
+        append_draw_ops(ops, *slot.gauge, loop_.host().selection());
+        if (ops == slot.ops) continue;
+        gauges += gauges.empty() ? "" : ",";
+        append_json_string(gauges, slot.name);
+        gauges += ':';
+        gauges += ops;
+        slot.ops.swap(ops);
+    }
+    if (!gauges.empty()) out += ",\"gauges\":{" + gauges + "}";
+
+    std::string windows;
+    for (const WindowConfig& w : loop_.config().windows) {
+        bool open = loop_.host().window_open(w.ident);
+        auto it = windows_sent_.find(w.ident);
+        if (it != windows_sent_.end() && it->second == open) continue;
+        windows_sent_[w.ident] = open;
+        windows += windows.empty() ? "" : ",";
+        windows += "\"" + std::to_string(w.ident) + "\":" + (open ? "true" : "false");
+    }
+    if (!windows.empty()) out += ",\"windows\":{" + windows + "}";
+
+    if (loop_.host().failed() != failures_sent_) {
+        failures_sent_ = loop_.host().failed();
+        out += ",\"failures\":" + json(failures_sent_).dump();
+    }
+    std::vector<SentEvent> events = loop_.host().take_events();
+    if (!events.empty()) {
+        json list = json::array();
+        for (const SentEvent& e : events) {
+            const KeyEventInfo* info = loop_.host().catalogue().event(e.id);
+            list.push_back({{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});
+        }
+        out += ",\"events\":" + list.dump();
+    }
+    std::vector<std::string> faults = loop_.host().take_faults();
+    if (!faults.empty()) out += ",\"faults\":" + json(faults).dump(-1, ' ', false, json::error_handler_t::replace);
+    loop_.host().take_window_calls();
+    if (loop_.map_seq() != map_seq_sent_) {
+        map_seq_sent_ = loop_.map_seq();
+        out += ",\"map\":" + std::to_string(map_seq_sent_);
+    }
+    if (loop_.paused() != paused_sent_ || loop_.speed() != speed_sent_) {
+        paused_sent_ = loop_.paused();
+        speed_sent_ = loop_.speed();
+        out += std::string(",\"paused\":") + (paused_sent_ ? "true" : "false") + ",\"speed\":" + json(speed_sent_).dump();
+    }
+    // Nothing changed: a bare frame once a second tells the pages the loop
+    // runs (the tick and the model's clock).
+    if (out.size() == bare && ++quiet_cycles_ < kStepsPerSecondOfQuiet) return std::nullopt;
+    quiet_cycles_ = 0;
+    out += '}';
+    return out;
+}
+
+void PageProtocol::resend_all() {
+    for (GaugeSlot& slot : slots_) {
+        slot.made = false;
+        slot.ops.clear();
+    }
+}
+
+std::string PageProtocol::full_frame() {
+    follow_flight();
+    json windows = json::object();
+    for (const auto& [ident, open] : windows_sent_) windows[std::to_string(ident)] = open;
+    std::string out = "{\"type\":\"frame\",\"full\":true,\"tick\":";
+    out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
+    out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
+    out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
+    out += ",\"map\":" + std::to_string(map_seq_sent_) + ",\"gauges\":{";
+    bool first = true;
+    for (const GaugeSlot& slot : slots_) {
+        if (slot.gauge == nullptr) continue;
+        out += first ? "" : ",";
+        first = false;
+        append_json_string(out, slot.name);
+        out += ':';
+        out += slot.ops.empty() ? "[]" : slot.ops;
+    }
+    out += "}}";
+    return out;
+}
+
+std::optional<std::string> PageProtocol::vars(Watch& watch) const {
+    json values = json::object();
+    for (uint32_t token : watch.tokens) {
+        double v = loop_.host().variables().get(token);
+        auto it = watch.sent.find(token);
+        if (it != watch.sent.end() && (it->second == v || (std::isnan(v) && std::isnan(it->second)))) continue;
+        watch.sent[token] = v;
+        values[std::to_string(token)] = std::isfinite(v) ? json(v) : json(nullptr);
+    }
+    if (values.empty()) return std::nullopt;
+    return json{{"type", "vars"}, {"values", std::move(values)}}.dump();
+}
+
+std::string PageProtocol::script_reply(const std::string& name, int exit, const std::string& output) const {
+    return json{{"type", "script"}, {"name", name}, {"exit", exit}, {"output", output}}.dump(
+        -1, ' ', false, json::error_handler_t::replace);
+}
+
+// What a page's commands act on: the panel's host and its update loop.
+class PageSession final : public CommandSession {
+public:
+    PageSession(UpdateLoop& loop, Watch& watch) : CommandSession(loop.host()), loop_(loop), watch_(watch) {}
+
+    bool has_window(uint32_t ident) const override { return loop_.config().window(ident) != nullptr; }
+    void pause(bool on) override { loop_.set_paused(on); }
+    void step() override { loop_.ask_step(); }
+    void speed(double factor) override { loop_.set_speed(factor); }
+    void watch(std::vector<uint32_t> tokens) override {
+        watch_.tokens = std::move(tokens);
+        watch_.sent.clear();
+    }
+    int scenario(const std::string& name, std::string& output) override {
+        const auto& names = loop_.scenario_names();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            throw CommandError("no scenario \"" + name + "\"");
+        int exit = loop_.run_scenario(loop_.scenarios_dir() + "/" + name + ".panel", output);
+        if (exit == 2) output += "the panel starts afresh\n";
+        return exit;
+    }
+
+private:
+    UpdateLoop& loop_;
+    Watch& watch_;
+};
+
+std::optional<std::string> PageProtocol::handle(const json& message, Watch& watch) {
+    if (!message.is_object()) throw fatal("a message must be a JSON object");
+    const std::string& type = field(message, "type", json::value_t::string).get_ref<const std::string&>();
+    const Command* command = message_command(type);
+    if (command == nullptr) throw fatal("unknown message type \"" + type + "\"");
+    std::vector<WrittenArg> fields = message_fields(*command, message);
+    PageSession session(loop_, watch);
+    CommandOutcome outcome;
+    try {
+        outcome = command->run(session, read_message_args(*command, fields, session));
+    } catch (const CommandError& e) {
+        throw MessageError{e.what()};
+    }
+    if (!outcome.reply) return std::nullopt;
+    return script_reply(message.value("name", type), outcome.reply->exit, outcome.reply->output);
+}
+
+}  // namespace panel::serve

@@ -1,0 +1,140 @@
+#include "host/serve/page_session.h"
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <deque>
+
+#include <nlohmann/json.hpp>
+
+#include "host/serve/page_protocol.h"
+
+namespace panel::serve {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using nlohmann::json;
+
+namespace {
+
+std::string error_message(const std::string& text) { return json{{"type", "error"}, {"message", text}}.dump(); }
+
+// One page's WebSocket.
+class PageSession final : public PageLink, public std::enable_shared_from_this<PageSession> {
+public:
+    PageSession(tcp::socket&& socket, ServerCore& core) : ws_(std::move(socket)), core_(core) {}
+    ~PageSession() override { core_.pages.erase(this); }
+
+    void start(const http::request<http::empty_body>& request) {
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.read_message_max(kMessageBytes);
+        ws_.async_accept(request, beast::bind_front_handler(&PageSession::on_accept, shared_from_this()));
+    }
+
+    // Queues a message; a page that fell behind loses what waits and gets
+    // the whole panel anew once it has caught up.
+    void send(Message message) override {
+        if (closing_ || behind_) return;
+        if (queue_.size() >= kQueuedMessages) {
+            queue_.erase(queue_.begin() + 1, queue_.end());
+            behind_ = true;
+            return;
+        }
+        queue_.push_back(std::move(message));
+        if (queue_.size() == 1) write();
+    }
+
+    Watch& watch() override { return watch_; }
+
+private:
+    void on_accept(beast::error_code ec) {
+        if (ec) return;
+        core_.pages.insert(this);
+        send(std::make_shared<const std::string>(core_.protocol.hello()));
+        send(std::make_shared<const std::string>(core_.protocol.full_frame()));
+        read();
+    }
+
+    void read() { ws_.async_read(buffer_, beast::bind_front_handler(&PageSession::on_read, shared_from_this())); }
+
+    void on_read(beast::error_code ec, size_t) {
+        // A message over the limit fails the read and Beast closes the
+        // connection (code 1009, too big); a page that went away ends here too.
+        if (ec) {
+            closing_ = true;
+            core_.pages.erase(this);
+            return;
+        }
+        if (!ws_.got_text()) {
+            buffer_.consume(buffer_.size());
+            return fail("messages are JSON text");
+        }
+        std::string text = beast::buffers_to_string(buffer_.data());
+        buffer_.consume(buffer_.size());
+        json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (message.is_discarded()) return fail("a message must be JSON");
+        try {
+            if (auto reply = core_.protocol.handle(message, watch_)) send(std::make_shared<const std::string>(*reply));
+            if (auto values = core_.protocol.vars(watch_)) send(std::make_shared<const std::string>(*values));
+        } catch (const MessageError& e) {
+            if (e.fatal) return fail(e.message);
+            send(std::make_shared<const std::string>(error_message(e.message)));
+        } catch (const std::exception& e) {
+            send(std::make_shared<const std::string>(error_message(e.what())));
+        }
+        read();
+    }
+
+    // A malformed message: the page is told why, then the connection closes.
+    void fail(const std::string& why) {
+        behind_ = false;
+        queue_.push_back(std::make_shared<const std::string>(error_message(why)));
+        closing_ = true;
+        core_.pages.erase(this);
+        if (queue_.size() == 1) write();
+    }
+
+    void write() {
+        ws_.text(true);
+        core_.bytes_sent += queue_.front()->size();
+        ws_.async_write(net::buffer(*queue_.front()), beast::bind_front_handler(&PageSession::on_write, shared_from_this()));
+    }
+
+    void on_write(beast::error_code ec, size_t) {
+        if (ec) {
+            closing_ = true;
+            queue_.clear();
+            core_.pages.erase(this);
+            return;
+        }
+        queue_.pop_front();
+        if (queue_.empty() && behind_ && !closing_) {
+            behind_ = false;
+            watch_.sent.clear();
+            queue_.push_back(std::make_shared<const std::string>(core_.protocol.full_frame()));
+        }
+        if (!queue_.empty()) return write();
+        if (closing_)
+            ws_.async_close(websocket::close_code::policy_error,
+                            [self = shared_from_this()](beast::error_code) {});
+    }
+
+    websocket::stream<beast::tcp_stream> ws_;
+    ServerCore& core_;
+    beast::flat_buffer buffer_;
+    std::deque<Message> queue_;
+    Watch watch_;
+    bool closing_ = false;
+    bool behind_ = false;
+};
+
+}  // namespace
+
+void open_page(tcp::socket socket, const http::request<http::empty_body>& request, ServerCore& core) {
+    std::make_shared<PageSession>(std::move(socket), core)->start(request);
+}
+
+}  // namespace panel::serve

@@ -1,0 +1,52 @@
+// What the server's parts share: the panel, the pages open on it, and the
+// bytes sent to them. The HTTP connections, the pages' WebSockets and the
+// update loop's timer all run on the server's one thread.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace panel::serve {
+
+class UpdateLoop;
+class PageProtocol;
+class PanelFiles;
+struct Watch;
+
+// Sizes the server refuses beyond: a request's header, a page's message,
+// messages waiting for a slow page (beyond them it gets everything anew
+// once it catches up), pages at once.
+constexpr size_t kRequestHeaderBytes = 8192;
+constexpr size_t kMessageBytes = 4096;
+constexpr size_t kQueuedMessages = 32;
+constexpr size_t kMostPages = 64;
+
+// A message to pages, shared by every page it goes to.
+using Message = std::shared_ptr<const std::string>;
+
+// An open page, as the update loop sends to it.
+class PageLink {
+public:
+    virtual ~PageLink() = default;
+    // Queues a message for the page.
+    virtual void send(Message message) = 0;
+    virtual Watch& watch() = 0;
+};
+
+// Each part of the panel is named on its own, so that a connection's file
+// depends on the part it talks to alone.
+struct ServerCore {
+    ServerCore(UpdateLoop& l, PageProtocol& p, PanelFiles& f) : loop(l), protocol(p), files(f) {}
+
+    UpdateLoop& loop;
+    PageProtocol& protocol;
+    PanelFiles& files;
+    std::set<PageLink*> pages;
+    std::atomic<uint64_t> bytes_sent{0};
+};
+
+}  // namespace panel::serve
