@@ -136,40 +136,69 @@ void PageProtocol::follow_flight() {
         }
 }
 
-const std::string& PageProtocol::hello() {
-    if (!hello_.empty()) return hello_;
-    const Catalogue& known = loop_.host().catalogue();
+namespace {
+
+json area_json(const MouseArea& a, const Catalogue& known) {
+    const MOUSERECT& r = *a.rect;
+    const KeyEventInfo* event = r.event_id != 0 ? known.event(r.event_id) : nullptr;
+    const char* help = help_text(r.help_id);
+    return {{"box", {a.left, a.top, a.right, a.bottom}},
+            {"depth", a.depth},
+            {"parent", a.parent},
+            {"cursor", r.cursor},
+            {"help", help ? json(help) : json(nullptr)},
+            {"event", r.event_id},
+            {"event_name", event ? json(event->name) : json(nullptr)},
+            {"handler", r.handler != nullptr},
+            {"press", a.takes_press()},
+            {"repeat", (r.flags & kMouseRepeat) != 0},
+            {"drag", (r.flags & kMouseMove) != 0}};
+}
+
+json gauge_json(const GaugePlacement& p, const GaugeState& g, const Catalogue& known) {
+    json areas = json::array();
+    for (const MouseArea& a : g.mouse_areas()) areas.push_back(area_json(a, known));
+    double height = p.height ? *p.height : p.width * static_cast<double>(g.height()) / g.width();
+    return {{"name", p.gauge}, {"x", p.x},          {"y", p.y},
+            {"width", p.width}, {"height", height}, {"face", {g.width(), g.height()}},
+            {"areas", std::move(areas)}};
+}
+
+json catalogue_json(const Catalogue& known) {
+    json catalogue = json::array();
+    for (const VariableInfo& v : known.variables())
+        catalogue.push_back({{"token", v.token},
+                             {"name", v.name},
+                             {"unit", v.unit},
+                             {"type", type_name(v.type)},
+                             {"initial", v.initial}});
+    return catalogue;
+}
+
+json failures_json() {
+    json failures = json::array();
+    for (const ::sim::FailureName& f : ::sim::kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
+    return failures;
+}
+
+json shortcuts_json(const Catalogue& known) {
+    json shortcuts = json::array();
+    for (const Shortcut& s : kShortcuts) {
+        const KeyEventInfo* event = known.event(s.event);
+        shortcuts.push_back({{"key", s.key}, {"event", s.event}, {"name", event ? event->name : ""}});
+    }
+    return shortcuts;
+}
+
+}  // namespace
+
+json PageProtocol::windows_json() {
     json windows = json::array();
     for (const WindowConfig& w : loop_.config().windows) {
         json gauges = json::array();
         for (const GaugePlacement& p : w.gauges) {
-            GaugeState* g = loop_.host().gauge(p.gauge);
-            if (g == nullptr || g->width() <= 0) continue;
-            json areas = json::array();
-            for (const MouseArea& a : g->mouse_areas()) {
-                const MOUSERECT& r = *a.rect;
-                const KeyEventInfo* event = r.event_id != 0 ? known.event(r.event_id) : nullptr;
-                const char* help = help_text(r.help_id);
-                areas.push_back({{"box", {a.left, a.top, a.right, a.bottom}},
-                                 {"depth", a.depth},
-                                 {"parent", a.parent},
-                                 {"cursor", r.cursor},
-                                 {"help", help ? json(help) : json(nullptr)},
-                                 {"event", r.event_id},
-                                 {"event_name", event ? json(event->name) : json(nullptr)},
-                                 {"handler", r.handler != nullptr},
-                                 {"press", a.takes_press()},
-                                 {"repeat", (r.flags & kMouseRepeat) != 0},
-                                 {"drag", (r.flags & kMouseMove) != 0}});
-            }
-            double height = p.height ? *p.height : p.width * static_cast<double>(g->height()) / g->width();
-            gauges.push_back({{"name", p.gauge},
-                              {"x", p.x},
-                              {"y", p.y},
-                              {"width", p.width},
-                              {"height", height},
-                              {"face", {g->width(), g->height()}},
-                              {"areas", std::move(areas)}});
+            const GaugeState* g = loop_.host().gauge(p.gauge);
+            if (g != nullptr && g->width() > 0) gauges.push_back(gauge_json(p, *g, loop_.host().catalogue()));
         }
         windows.push_back({{"ident", w.ident},
                            {"title", w.title},
@@ -181,29 +210,22 @@ const std::string& PageProtocol::hello() {
                            {"map", w.ident == ::sim::kWindowGps},
                            {"gauges", std::move(gauges)}});
     }
-    json catalogue = json::array();
-    for (const VariableInfo& v : known.variables())
-        catalogue.push_back({{"token", v.token},
-                             {"name", v.name},
-                             {"unit", v.unit},
-                             {"type", type_name(v.type)},
-                             {"initial", v.initial}});
-    json failures = json::array();
-    for (const ::sim::FailureName& f : ::sim::kFailureNames) failures.push_back({{"key", f.key}, {"name", f.name}});
-    json shortcuts = json::array();
-    for (const Shortcut& s : kShortcuts) {
-        const KeyEventInfo* event = known.event(s.event);
-        shortcuts.push_back({{"key", s.key}, {"event", s.event}, {"name", event ? event->name : ""}});
-    }
+    return windows;
+}
+
+const std::string& PageProtocol::hello() {
+    if (!hello_.empty()) return hello_;
+    const Catalogue& known = loop_.host().catalogue();
     json situations = json::array();
     for (std::string_view name : loop_.host().source().situations()) situations.push_back(name);
+    const PanelConfig::Screen screen = loop_.config().screen();
     json hello = {{"type", "hello"},
-                  {"panel", {{"width", loop_.config().screen().width}, {"height", loop_.config().screen().height}, {"windows", std::move(windows)}}},
-                  {"catalogue", std::move(catalogue)},
-                  {"failures", std::move(failures)},
+                  {"panel", {{"width", screen.width}, {"height", screen.height}, {"windows", windows_json()}}},
+                  {"catalogue", catalogue_json(known)},
+                  {"failures", failures_json()},
                   {"scenarios", loop_.scenario_names()},
                   {"situations", std::move(situations)},
-                  {"shortcuts", std::move(shortcuts)},
+                  {"shortcuts", shortcuts_json(known)},
                   {"speeds", limits::kSpeedSteps},
                   {"watch_limit", limits::kMostWatched}};
     hello_ = hello.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -218,18 +240,32 @@ std::optional<std::string> PageProtocol::frame() {
     std::snprintf(seconds, sizeof seconds, ",\"seconds\":%.2f", loop_.host().source().seconds());
     out += seconds;
     const size_t bare = out.size();
+    append_gauges(out);
+    append_windows(out);
+    append_happenings(out);
+    append_loop(out);
+    // Nothing changed: a bare frame once a second tells the pages the loop
+    // runs (the tick and the model's clock).
+    if (out.size() == bare && ++quiet_cycles_ < kStepsPerSecondOfQuiet) return std::nullopt;
+    quiet_cycles_ = 0;
+    out += '}';
+    return out;
+}
 
+// The draw operations of every gauge whose drawing changed.
+void PageProtocol::append_gauges(std::string& out) {
     std::string gauges;
     std::string ops;
+    const int32_t selection = loop_.host().selection();
     for (GaugeSlot& slot : slots_) {
         // A gauge whose drawing did not change costs two comparisons.
         if (slot.gauge == nullptr) continue;
-        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == loop_.host().selection()) continue;
+        if (slot.made && slot.drawing == slot.gauge->drawing() && slot.selection == selection) continue;
         slot.made = true;
         slot.drawing = slot.gauge->drawing();
-        slot.selection = loop_.host().selection();
+        slot.selection = selection;
         ops.clear();
-        append_draw_ops(ops, *slot.gauge, loop_.host().selection());
+        append_draw_ops(ops, *slot.gauge, selection);
         if (ops == slot.ops) continue;
         gauges += gauges.empty() ? "" : ",";
         append_json_string(gauges, slot.name);
@@ -238,7 +274,10 @@ std::optional<std::string> PageProtocol::frame() {
         slot.ops.swap(ops);
     }
     if (!gauges.empty()) out += ",\"gauges\":{" + gauges + "}";
+}
 
+// The windows that opened or closed.
+void PageProtocol::append_windows(std::string& out) {
     std::string windows;
     for (const WindowConfig& w : loop_.config().windows) {
         bool open = loop_.host().window_open(w.ident);
@@ -249,23 +288,32 @@ std::optional<std::string> PageProtocol::frame() {
         windows += "\"" + std::to_string(w.ident) + "\":" + (open ? "true" : "false");
     }
     if (!windows.empty()) out += ",\"windows\":{" + windows + "}";
+}
 
-    if (loop_.host().failed() != failures_sent_) {
-        failures_sent_ = loop_.host().failed();
+// The failures in force when they changed, the key events sent and the
+// faults of module code since the last frame.
+void PageProtocol::append_happenings(std::string& out) {
+    PanelHost& host = loop_.host();
+    if (host.failed() != failures_sent_) {
+        failures_sent_ = host.failed();
         out += ",\"failures\":" + json(failures_sent_).dump();
     }
-    std::vector<SentEvent> events = loop_.host().take_events();
+    std::vector<SentEvent> events = host.take_events();
     if (!events.empty()) {
         json list = json::array();
         for (const SentEvent& e : events) {
-            const KeyEventInfo* info = loop_.host().catalogue().event(e.id);
+            const KeyEventInfo* info = host.catalogue().event(e.id);
             list.push_back({{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});
         }
         out += ",\"events\":" + list.dump();
     }
-    std::vector<std::string> faults = loop_.host().take_faults();
+    std::vector<std::string> faults = host.take_faults();
     if (!faults.empty()) out += ",\"faults\":" + json(faults).dump(-1, ' ', false, json::error_handler_t::replace);
-    loop_.host().take_window_calls();
+    host.take_window_calls();
+}
+
+// The map's picture number, the pause and the speed, when they changed.
+void PageProtocol::append_loop(std::string& out) {
     if (loop_.map_seq() != map_seq_sent_) {
         map_seq_sent_ = loop_.map_seq();
         out += ",\"map\":" + std::to_string(map_seq_sent_);
@@ -275,12 +323,6 @@ std::optional<std::string> PageProtocol::frame() {
         speed_sent_ = loop_.speed();
         out += std::string(",\"paused\":") + (paused_sent_ ? "true" : "false") + ",\"speed\":" + json(speed_sent_).dump();
     }
-    // Nothing changed: a bare frame once a second tells the pages the loop
-    // runs (the tick and the model's clock).
-    if (out.size() == bare && ++quiet_cycles_ < kStepsPerSecondOfQuiet) return std::nullopt;
-    quiet_cycles_ = 0;
-    out += '}';
-    return out;
 }
 
 void PageProtocol::resend_all() {

@@ -70,6 +70,12 @@ private:
     };
     // Finds the gauges anew when the loop flies a fresh host.
     void follow_flight();
+    nlohmann::json windows_json();
+    // The parts of a frame, each added only when something changed.
+    void append_gauges(std::string& out);
+    void append_windows(std::string& out);
+    void append_happenings(std::string& out);
+    void append_loop(std::string& out);
     std::string script_reply(const std::string& name, int exit, const std::string& output) const;
 
     UpdateLoop& loop_;
