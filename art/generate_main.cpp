@@ -7,14 +7,17 @@
 // With --png, each bitmap is also written as DIR/<id>.png exactly as stored
 // (after colour reduction). With --sheet, one contact sheet showing every
 // bitmap is written to PATH.png (its directory is created). Both are for
-// review. On any error nothing is written to OUT.res and the program exits
-// with status 1.
+// review. --help prints the usage and exits 0; an unknown option or a
+// missing argument is refused with the usage and exit status 2. On any
+// other error nothing is written to OUT.res and the program exits with
+// status 1.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
 #include "art/canvas.h"
+#include "art/command_line.h"
 #include "art/contact_sheet.h"
 #include "art/dib.h"
 #include "art/module_artwork.h"
@@ -22,18 +25,29 @@
 
 namespace {
 
+void print_usage(std::FILE* to, const char* program) {
+    std::fprintf(to, "usage: %s OUT.res [--png DIR] [--sheet PATH.png]\n", program);
+}
+
 int usage(const char* program, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\nusage: %s OUT.res [--png DIR] [--sheet PATH.png]\n", program, why.c_str(), program);
-    return 1;
+    std::fprintf(stderr, "%s: %s\n", program, why.c_str());
+    print_usage(stderr, program);
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "artwork";
-    if (argc < 2) return usage(program, "no output file");
-    const std::filesystem::path out = argv[1];
-    if (out.empty() || argv[1][0] == '-') return usage(program, "the output file comes first");
+    if (art::asks_for_help(argc, argv)) {
+        print_usage(stdout, program);
+        return 0;
+    }
+    if (argc < 2 || argv[1][0] == '\0') return usage(program, "no output file");
+    const std::string first = argv[1];
+    if (first == "--png" || first == "--sheet") return usage(program, "the output file comes first");
+    if (art::looks_like_option(first)) return usage(program, "unknown option " + first);
+    const std::filesystem::path out = first;
     std::filesystem::path png_dir, sheet;
     for (int i = 2; i < argc; i += 2) {
         const std::string option = argv[i];

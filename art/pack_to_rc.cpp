@@ -5,7 +5,9 @@
 //
 // writes OUT_DIR/<id>.bmp for every bitmap and then OUT_DIR/MODULE.rc, the
 // resource script naming them (see art/windows_resources.h). Exit 1 with a
-// message naming the pack on any error.
+// message naming the pack on any error. --help prints the usage and exits 0;
+// an option, or a wrong number of arguments, is refused with the usage and
+// exit status 2.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,13 +17,33 @@
 #include <string>
 #include <vector>
 
+#include "art/command_line.h"
 #include "art/module_pack.h"
 #include "art/windows_resources.h"
 
+namespace {
+
+void print_usage(std::FILE* to, const char* program) {
+    std::fprintf(to, "usage: %s PACK.res OUT_DIR MODULE\n", program);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const char* program = argc > 0 ? argv[0] : "pack_to_rc";
+    if (art::asks_for_help(argc, argv)) {
+        print_usage(stdout, program);
+        return 0;
+    }
+    if (const char* option = art::first_option(argc, argv)) {
+        std::fprintf(stderr, "%s: unknown option %s\n", program, option);
+        print_usage(stderr, program);
+        return 2;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s PACK.res OUT_DIR MODULE\n", argc > 0 ? argv[0] : "pack_to_rc");
-        return 1;
+        std::fprintf(stderr, "%s: needs a pack, an output directory and the module's name\n", program);
+        print_usage(stderr, program);
+        return 2;
     }
     const std::string pack_path = argv[1];
     const std::filesystem::path out_dir = argv[2];

@@ -2,12 +2,16 @@
 // toolkit's look as a whole:
 //
 //   art_sampler OUT.png
+//
+// --help prints the usage and exits 0; any other option, or a missing or
+// extra argument, is refused with the usage and exit status 2.
 #include <array>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "art/command_line.h"
 #include "art/draw.h"
 
 namespace {
@@ -171,12 +175,25 @@ void draw(Canvas& c) {
     caption(c, "round_bezel", 1270, 940);
 }
 
+void print_usage(std::FILE* to, const char* program) { std::fprintf(to, "usage: %s OUT.png\n", program); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* program = argc > 0 ? argv[0] : "art_sampler";
+    if (asks_for_help(argc, argv)) {
+        print_usage(stdout, program);
+        return 0;
+    }
+    if (const char* option = first_option(argc, argv)) {
+        std::fprintf(stderr, "%s: unknown option %s\n", program, option);
+        print_usage(stderr, program);
+        return 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argc > 0 ? argv[0] : "art_sampler");
-        return 1;
+        std::fprintf(stderr, "%s: one output file is needed\n", program);
+        print_usage(stderr, program);
+        return 2;
     }
     try {
         Canvas canvas(kWidth, kHeight);

@@ -6,11 +6,13 @@
 // (i686-w64-mingw32 for 32-bit files, x86_64-w64-mingw32 for 64-bit ones);
 // DIR holds <Module>.gau for every module of the manifest. Prints one line
 // per module, what it holds or one line per fault; exit 0 when every file
-// is sound, 1 otherwise.
+// is sound, 1 otherwise. --help prints the usage and exits 0; an option or a
+// wrong number of arguments is refused with exit status 2.
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "art/command_line.h"
 #include "tests/manifest.h"
 #include "tests/windows_files.h"
 
@@ -36,8 +38,17 @@ std::string quoted(const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: check_windows_files TARGET DIR  (TARGET: i686-w64-mingw32 or x86_64-w64-mingw32)\n";
+    if (art::asks_for_help(argc, argv)) {
+        std::cout << usage;
+        return 0;
+    }
+    if (const char* option = art::first_option(argc, argv)) {
+        std::cerr << "check_windows_files: unknown option " << option << "\n" << usage;
+        return 2;
+    }
     if (argc != 3) {
-        std::cerr << "usage: check_windows_files TARGET DIR  (TARGET: i686-w64-mingw32 or x86_64-w64-mingw32)\n";
+        std::cerr << "check_windows_files: needs a target and a directory\n" << usage;
         return 2;
     }
     const std::string target = argv[1], dir = argv[2];

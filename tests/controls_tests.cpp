@@ -226,7 +226,7 @@ TEST(PedestalLevers, EachLeverKeepsItsOwnAnchorFromZero) {
 // The demo aircraft's controls, drawn at a telling state.
 
 TEST(ControlsPanel, TheDemoConfigurationRendersAfterItsScript) {
-    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    const std::string dir = std::string(PANEL_PICTURES_DIR);
     std::filesystem::create_directories(dir);
     const std::string out = dir + "/controls.png";
     std::filesystem::remove(out);

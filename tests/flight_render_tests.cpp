@@ -222,7 +222,7 @@ TEST(FlightInstruments, NothingOfTheViewSpotsIsDrawn) {
 }
 
 TEST(FlightInstruments, ThePanelPictureIsDrawnFromItsScript) {
-    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    const std::string dir = std::string(PANEL_PICTURES_DIR);
     const std::string out = dir + "/flight_instruments.png";
     std::filesystem::create_directories(dir);
     std::filesystem::remove(out);

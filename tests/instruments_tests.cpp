@@ -88,7 +88,7 @@ TEST_F(Instruments, TheAdfSlotSwitchesOnlyBeforeAnUpdate) {
 
 // The demo panel of both modules at a telling state, drawn for a look.
 TEST(InstrumentsPanel, RendersBothModulesAtTheDemoState) {
-    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    const std::string dir = std::string(PANEL_PICTURES_DIR);
     std::filesystem::create_directories(dir);
     const std::string out = dir + "/gyro_nav.png";
     std::filesystem::remove(out);

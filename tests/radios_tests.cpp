@@ -48,10 +48,12 @@ TEST(ComNav, ScriptsRunThroughTheCommandLine) {
 }
 
 TEST(ComNav, ScriptsAndTheRenderCommandDrawPictures) {
-    std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    std::string dir = std::string(PANEL_PICTURES_DIR);
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir + "/script-render.png");
-    auto scripted = test_support::run_panelhost(std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/host/render_in_script.panel");
+    // The script names its picture relative to the directory the host runs in: the build's.
+    auto scripted = test_support::run_panelhost(
+        std::string("run ") + PANEL_SOURCE_DIR + "/tests/scripts/host/render_in_script.panel", PANEL_BUILD_DIR);
     EXPECT_EQ(scripted.exit_code, 0) << scripted.output;
     EXPECT_TRUE(std::filesystem::exists(dir + "/script-render.png"));
 

@@ -134,7 +134,7 @@ TEST(Switchpanel, FailuresActOnTheNeedlesThatListThem) {
 
 // The demo aircraft's lower panel, drawn at a telling state for a look.
 TEST(Switchpanel, TheLowerPanelIsDrawn) {
-    const std::string dir = std::string(PANEL_SOURCE_DIR) + "/build/pictures";
+    const std::string dir = std::string(PANEL_PICTURES_DIR);
     std::filesystem::create_directories(dir);
     const std::string out = dir + "/switchpanel.png";
     auto rendered = test_support::run_panelhost(std::string("render ") + PANEL_SOURCE_DIR + "/aircraft/switchpanel.cfg -o " +

@@ -15,9 +15,11 @@ struct CommandResult {
     std::string output;
 };
 
-// Runs the panel host's command line with the given arguments (stdout and stderr together).
-inline CommandResult run_panelhost(const std::string& arguments) {
+// Runs the panel host's command line with the given arguments (stdout and stderr together),
+// in `working_dir` when one is given (where file names in panel scripts start).
+inline CommandResult run_panelhost(const std::string& arguments, const std::string& working_dir = "") {
     std::string command = std::string(PANEL_HOST) + " --modules " + PANEL_GAUGE_DIR + " " + arguments + " 2>&1";
+    if (!working_dir.empty()) command = "cd '" + working_dir + "' && " + command;
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

@@ -6,7 +6,9 @@
 // (from the module files in --modules), and for each window with a
 // `background=` picture paints it into --out under the same name relative to
 // the configuration, with its night picture beside it (main.png,
-// main.night.png). Exit 1 naming the fault on any error.
+// main.night.png). Exit 1 naming the fault on any error. --help prints the
+// usage and exits 0; an unknown option or a missing argument is refused with
+// the usage and exit status 2.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,12 +16,18 @@
 
 #include "aircraft/demo/art/painters.h"
 #include "aircraft/demo/art/panel.h"
+#include "art/command_line.h"
 
 namespace {
 
+void print_usage(std::FILE* to, const char* program) {
+    std::fprintf(to, "usage: %s CONFIG --modules DIR --out DIR\n", program);
+}
+
 int usage(const char* program, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\nusage: %s CONFIG --modules DIR --out DIR\n", program, why.c_str(), program);
-    return 1;
+    std::fprintf(stderr, "%s: %s\n", program, why.c_str());
+    print_usage(stderr, program);
+    return 2;
 }
 
 }  // namespace
@@ -27,6 +35,10 @@ int usage(const char* program, const std::string& why) {
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const char* program = argc > 0 ? argv[0] : "demo_panel_art";
+    if (art::asks_for_help(argc, argv)) {
+        print_usage(stdout, program);
+        return 0;
+    }
     std::string config, modules, out;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -34,6 +46,8 @@ int main(int argc, char** argv) {
             (a == "--modules" ? modules : out) = argv[++i];
         } else if (config.empty() && !a.empty() && a[0] != '-') {
             config = a;
+        } else if (art::looks_like_option(a) && a != "--modules" && a != "--out") {
+            return usage(program, "unknown option " + a);
         } else {
             return usage(program, "unexpected argument \"" + a + "\"");
         }
