@@ -55,104 +55,115 @@ void hexagon(cairo_t* cr, double x, double y, double r) {
     cairo_close_path(cr);
 }
 
-// One place's symbol at (x, y), its ident beside it; `scale` is pixels a mile.
-void draw_place(cairo_t* cr, const MapPlace& p, double x, double y, double scale) {
+// A VOR: its hexagon (boxed with a DME), and the compass rose round it, a
+// tick every 30 degrees.
+void draw_vor(cairo_t* cr, const MapPlace& p, double x, double y) {
     cairo_save(cr);
     cairo_set_line_width(cr, 1.6);
-    Colour text = kVorCyan;
-    switch (p.kind) {
-        case MapPlace::Kind::Vor:
-        case MapPlace::Kind::VorDme:
-            set(cr, kVorCyan);
-            hexagon(cr, x, y, 7);
-            cairo_stroke(cr);
-            if (p.kind == MapPlace::Kind::VorDme) {
-                cairo_rectangle(cr, x - 8, y - 7, 16, 14);
-                cairo_stroke(cr);
-            }
-            cairo_arc(cr, x, y, 1.6, 0, 2 * kPi);
-            cairo_fill(cr);
-            // The compass rose round it: a tick every 30 degrees.
-            cairo_set_line_width(cr, 1);
-            set(cr, kVorCyan, 0.55);
-            cairo_arc(cr, x, y, 26, 0, 2 * kPi);
-            cairo_stroke(cr);
-            for (int i = 0; i < 12; ++i) {
-                double dx, dy;
-                along(30.0 * i, 1, dx, dy);
-                cairo_move_to(cr, x + dx * 26, y + dy * 26);
-                cairo_line_to(cr, x + dx * (i % 3 == 0 ? 20 : 23), y + dy * (i % 3 == 0 ? 20 : 23));
-                cairo_stroke(cr);
-            }
-            break;
-        case MapPlace::Kind::Ndb:
-            text = kNdbAmber;
-            set(cr, kNdbAmber);
-            for (int ring = 1; ring <= 2; ++ring) {
-                for (int i = 0; i < 10 + 6 * ring; ++i) {
-                    const double a = 2 * kPi * i / (10 + 6 * ring);
-                    cairo_arc(cr, x + std::cos(a) * 4.5 * ring, y + std::sin(a) * 4.5 * ring, 0.9, 0, 2 * kPi);
-                    cairo_fill(cr);
-                }
-            }
-            cairo_arc(cr, x, y, 2.2, 0, 2 * kPi);
-            cairo_fill(cr);
-            break;
-        case MapPlace::Kind::Localiser: {
-            // The feathered course line: out from the antenna against the
-            // front course, 14 miles long.
-            text = kLocaliserGreen;
-            set(cr, kLocaliserGreen, 0.9);
-            double dx, dy;
-            along(p.course + 180, scale * 14, dx, dy);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + dx, y + dy);
-            cairo_stroke(cr);
-            double fx, fy;
-            along(p.course + 180 + 3, scale * 14, fx, fy);
-            double gx, gy;
-            along(p.course + 180 - 3, scale * 14, gx, gy);
-            set(cr, kLocaliserGreen, 0.25);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + fx, y + fy);
-            cairo_line_to(cr, x + gx, y + gy);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            label(cr, p.ident, x + dx * 0.55 + 6, y + dy * 0.55 - 6, 10, kLocaliserGreen);
-            return;
-        }
-        case MapPlace::Kind::Marker: {
-            // A lens across the course.
-            text = kNdbAmber;
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, radians(p.course));
-            cairo_scale(cr, 7, 3);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
-            cairo_save(cr);
-            set(cr, kNdbAmber);
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-            return;
-        }
-        case MapPlace::Kind::Airport:
-            // A ring round the field; its runways are drawn to scale.
-            text = kAirportMagenta;
-            set(cr, kAirportMagenta);
-            cairo_set_line_width(cr, 2);
-            cairo_arc(cr, x, y, 16, 0, 2 * kPi);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-            label(cr, p.ident, x - 16, y + 30, 11, kAirportMagenta);
-            return;
-        case MapPlace::Kind::Runway:
-            cairo_restore(cr);
-            return;
+    set(cr, kVorCyan);
+    hexagon(cr, x, y, 7);
+    cairo_stroke(cr);
+    if (p.kind == MapPlace::Kind::VorDme) {
+        cairo_rectangle(cr, x - 8, y - 7, 16, 14);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, x, y, 1.6, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    set(cr, kVorCyan, 0.55);
+    cairo_arc(cr, x, y, 26, 0, 2 * kPi);
+    cairo_stroke(cr);
+    for (int i = 0; i < 12; ++i) {
+        double dx, dy;
+        along(30.0 * i, 1, dx, dy);
+        cairo_move_to(cr, x + dx * 26, y + dy * 26);
+        cairo_line_to(cr, x + dx * (i % 3 == 0 ? 20 : 23), y + dy * (i % 3 == 0 ? 20 : 23));
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
-    label(cr, p.ident, x + 10, y - 9, 11, text);
+    label(cr, p.ident, x + 10, y - 9, 11, kVorCyan);
+}
+
+// An NDB: two rings of dots round a dot.
+void draw_ndb(cairo_t* cr, const MapPlace& p, double x, double y) {
+    cairo_save(cr);
+    set(cr, kNdbAmber);
+    for (int ring = 1; ring <= 2; ++ring) {
+        for (int i = 0; i < 10 + 6 * ring; ++i) {
+            const double a = 2 * kPi * i / (10 + 6 * ring);
+            cairo_arc(cr, x + std::cos(a) * 4.5 * ring, y + std::sin(a) * 4.5 * ring, 0.9, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    }
+    cairo_arc(cr, x, y, 2.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    label(cr, p.ident, x + 10, y - 9, 11, kNdbAmber);
+}
+
+// A localiser: the feathered course line, out from the antenna against the
+// front course, 14 miles long; `scale` is pixels a mile.
+void draw_localiser(cairo_t* cr, const MapPlace& p, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 1.6);
+    set(cr, kLocaliserGreen, 0.9);
+    double dx, dy;
+    along(p.course + 180, scale * 14, dx, dy);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + dx, y + dy);
+    cairo_stroke(cr);
+    double fx, fy;
+    along(p.course + 180 + 3, scale * 14, fx, fy);
+    double gx, gy;
+    along(p.course + 180 - 3, scale * 14, gx, gy);
+    set(cr, kLocaliserGreen, 0.25);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + fx, y + fy);
+    cairo_line_to(cr, x + gx, y + gy);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    label(cr, p.ident, x + dx * 0.55 + 6, y + dy * 0.55 - 6, 10, kLocaliserGreen);
+}
+
+// A marker: a lens across the course.
+void draw_marker(cairo_t* cr, const MapPlace& p, double x, double y) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, radians(p.course));
+    cairo_scale(cr, 7, 3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_save(cr);
+    set(cr, kNdbAmber);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// An airport: a ring round the field (its runways are drawn to scale).
+void draw_airport(cairo_t* cr, const MapPlace& p, double x, double y) {
+    cairo_save(cr);
+    set(cr, kAirportMagenta);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, x, y, 16, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    label(cr, p.ident, x - 16, y + 30, 11, kAirportMagenta);
+}
+
+// One place's symbol at (x, y), its ident beside it; `scale` is pixels a mile.
+void draw_place(cairo_t* cr, const MapPlace& p, double x, double y, double scale) {
+    switch (p.kind) {
+        case MapPlace::Kind::Vor:
+        case MapPlace::Kind::VorDme: draw_vor(cr, p, x, y); break;
+        case MapPlace::Kind::Ndb: draw_ndb(cr, p, x, y); break;
+        case MapPlace::Kind::Localiser: draw_localiser(cr, p, x, y, scale); break;
+        case MapPlace::Kind::Marker: draw_marker(cr, p, x, y); break;
+        case MapPlace::Kind::Airport: draw_airport(cr, p, x, y); break;
+        // Runways are drawn to scale before the places.
+        case MapPlace::Kind::Runway: break;
+    }
 }
 
 // The aircraft: a small white airplane pointing along its track.
