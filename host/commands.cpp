@@ -80,9 +80,7 @@ Arg read_arg(const ArgSpec& spec, std::vector<std::string> words, const CommandS
         case ArgKind::Count:
             arg.integer = integer(text, label_of(spec), 0, static_cast<double>(session.max_cycles()));
             break;
-        case ArgKind::Number:
-            try {
-                arg.number = read_number(text, label_of(spec), spec.least, spec.most);
+        case ArgKind::Number: try { arg.number = read_number(text, label_of(spec), spec.least, spec.most);
             } catch (const NumberError& e) {
                 throw CommandError(e.what());
             }
@@ -267,7 +265,9 @@ ArgSpec failing(const char* script_value) {
 
 const std::vector<Command> kCommands = {
     {"load", nullptr, {{"modules", nullptr, ArgKind::Names}}, load},
-    {"var", "set", {{"token", nullptr, ArgKind::Token}, {"value", nullptr, ArgKind::Number, -HUGE_VAL, HUGE_VAL}},
+    {"var",
+     "set",
+     {{"token", nullptr, ArgKind::Token}, {"value", nullptr, ArgKind::Number, -HUGE_VAL, HUGE_VAL}},
      set_variable},
     {"update", nullptr, {count("update count")}, update},
     {"simulate", nullptr, {count("simulate count")}, simulate},
@@ -278,9 +278,9 @@ const std::vector<Command> kCommands = {
     {"select", nullptr, {{"selection", nullptr, ArgKind::Integer, INT32_MIN, INT32_MAX}}, select},
     {"fail", "fail", {kFailureKey, failing("true")}, failure},
     {"repair", nullptr, {kFailureKey, failing("false")}, failure},
-    {"window", "window",
-     {{"ident", "window", ArgKind::Window},
-      {"open", "window state", ArgKind::Flag, 0, 0, "open", "closed"}},
+    {"window",
+     "window",
+     {{"ident", "window", ArgKind::Window}, {"open", "window state", ArgKind::Flag, 0, 0, "open", "closed"}},
      window},
     {nullptr, "event", {{"id", "event", ArgKind::Event}}, event},
     {nullptr, "watch", {{"tokens", nullptr, ArgKind::Names}}, watch},

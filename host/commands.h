@@ -130,8 +130,8 @@ const Command* message_command(std::string_view type);
 // command's word, or a message's fields by name (absent: nullopt; a list:
 // its items as words). Each is read and checked; throws CommandError.
 using WrittenArg = std::optional<std::vector<std::string>>;
-std::vector<Arg> read_script_args(const Command& command, std::string_view word,
-                                  std::span<const std::string> words, const CommandSession& session);
+std::vector<Arg> read_script_args(const Command& command, std::string_view word, std::span<const std::string> words,
+                                  const CommandSession& session);
 std::vector<Arg> read_message_args(const Command& command, std::span<const WrittenArg> fields,
                                    const CommandSession& session);
 

@@ -22,11 +22,10 @@ std::vector<MapPlace> demo_area_places() {
         p.width_ft = r.width_ft;
         all.push_back(p);
     }
-    all.push_back({MapPlace::Kind::Airport, airport.ident, airport.reference.latitude_deg,
-                   airport.reference.longitude_deg});
+    all.push_back(
+        {MapPlace::Kind::Airport, airport.ident, airport.reference.latitude_deg, airport.reference.longitude_deg});
     for (const Navaid& n : demo_navaids()) {
-        MapPlace p{MapPlace::Kind::Vor, n.ident, n.position.latitude_deg, n.position.longitude_deg,
-                   n.course_true_deg};
+        MapPlace p{MapPlace::Kind::Vor, n.ident, n.position.latitude_deg, n.position.longitude_deg, n.course_true_deg};
         switch (n.kind) {
             case NavaidKind::Vor: p.kind = n.dme ? MapPlace::Kind::VorDme : MapPlace::Kind::Vor; break;
             case NavaidKind::Ndb: p.kind = MapPlace::Kind::Ndb; break;

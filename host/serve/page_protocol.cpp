@@ -89,7 +89,9 @@ std::vector<WrittenArg> message_fields(const Command& command, const json& messa
             case ArgKind::Count:
             case ArgKind::Token:
             case ArgKind::Event:
-            case ArgKind::Window: words.push_back(field(message, spec.name, json::value_t::number_integer).dump()); break;
+            case ArgKind::Window:
+                words.push_back(field(message, spec.name, json::value_t::number_integer).dump());
+                break;
             case ArgKind::Number:
             case ArgKind::Speed: {
                 char text[40];
@@ -102,7 +104,9 @@ std::vector<WrittenArg> message_fields(const Command& command, const json& messa
                 words.push_back(flag_word(spec, field(message, spec.name, json::value_t::boolean).get<bool>()));
                 break;
             case ArgKind::Gauge:
-            case ArgKind::Name: words.push_back(field(message, spec.name, json::value_t::string).get<std::string>()); break;
+            case ArgKind::Name:
+                words.push_back(field(message, spec.name, json::value_t::string).get<std::string>());
+                break;
             case ArgKind::Names:
                 for (const json& item : field(message, spec.name, json::value_t::array)) {
                     if (!item.is_number_integer())
@@ -159,8 +163,8 @@ json gauge_json(const GaugePlacement& p, const GaugeState& g, const Catalogue& k
     json areas = json::array();
     for (const MouseArea& a : g.mouse_areas()) areas.push_back(area_json(a, known));
     double height = p.height ? *p.height : p.width * static_cast<double>(g.height()) / g.width();
-    return {{"name", p.gauge}, {"x", p.x},          {"y", p.y},
-            {"width", p.width}, {"height", height}, {"face", {g.width(), g.height()}},
+    return {{"name", p.gauge},          {"x", p.x},         {"y", p.y},
+            {"width", p.width},         {"height", height}, {"face", {g.width(), g.height()}},
             {"areas", std::move(areas)}};
 }
 
@@ -303,7 +307,8 @@ void PageProtocol::append_happenings(std::string& out) {
         json list = json::array();
         for (const SentEvent& e : events) {
             const KeyEventInfo* info = host.catalogue().event(e.id);
-            list.push_back({{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});
+            list.push_back(
+                {{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});
         }
         out += ",\"events\":" + list.dump();
     }
@@ -321,7 +326,8 @@ void PageProtocol::append_loop(std::string& out) {
     if (loop_.paused() != paused_sent_ || loop_.speed() != speed_sent_) {
         paused_sent_ = loop_.paused();
         speed_sent_ = loop_.speed();
-        out += std::string(",\"paused\":") + (paused_sent_ ? "true" : "false") + ",\"speed\":" + json(speed_sent_).dump();
+        out +=
+            std::string(",\"paused\":") + (paused_sent_ ? "true" : "false") + ",\"speed\":" + json(speed_sent_).dump();
     }
 }
 
