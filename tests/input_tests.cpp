@@ -407,4 +407,16 @@ TEST(CommandLine, BadArgumentsExitTwoNamingTheArgument) {
     EXPECT_EQ(r.exit_code, 0) << r.output;
 }
 
+// check and run take files only: an option they do not know is refused by
+// name, not looked for as a file.
+TEST(CommandLine, CheckAndRunRefuseUnknownOptions) {
+    for (const std::string arguments : {"check --bogus", "check Radios -x", "run --verbose"}) {
+        auto r = run_panelhost(arguments);
+        EXPECT_EQ(r.exit_code, 2) << arguments;
+        std::string option = arguments.substr(arguments.rfind(' ') + 1);
+        std::string command = arguments.substr(0, arguments.find(' '));
+        EXPECT_EQ(r.output.rfind("panelhost " + command + ": unknown option \"" + option + "\"\n", 0), 0u) << r.output;
+    }
+}
+
 }  // namespace

@@ -46,6 +46,18 @@ const char kUsage[] =
     "  serve CONFIG [--port N] [--listen ADDR] [--scenario FILE] [--paused]\n"
     "                     the live panel in a browser (default http://127.0.0.1:8080/)\n";
 
+// Files and scripts are named as they are; a word that starts with a dash
+// is an option, and `check` and `run` take none but --modules.
+bool refuse_options(const std::string& command, const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a.size() > 1 && a[0] == '-') {
+            std::cerr << "panelhost " << command << ": unknown option \"" << a << "\"\n" << kUsage;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string default_modules_dir() {
     std::string self = panel::program_path();
     if (self.empty()) return "build/gauges";
@@ -194,6 +206,7 @@ int main(int argc, char** argv) {
     }
     std::string command = args.front();
     args.erase(args.begin());
+    if ((command == "check" || command == "run") && refuse_options(command, args)) return 2;
     if (command == "check") return check(args, modules_dir);
     if (command == "run") {
         if (args.empty()) {
