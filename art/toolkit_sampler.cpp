@@ -60,41 +60,36 @@ void clock(Canvas& c, double cx, double cy, double r) {
     glass_reflection(c, cx, cy, r * 0.95);
 }
 
-void draw(Canvas& c) {
-    panel_face(c, {0, 0, kWidth, kHeight}, kPanelSheet);
-    engraved_label(c, "Drawing toolkit sampler", 24, 34, 20);
-
-    // Instruments.
-    instrument(c, 24, 56, 300);
-    clock(c, 500, 206, 120);
-    {
-        // Needles on a dial strip, and hubs.
-        const Rect strip{660, 70, 420, 280};
-        panel_face(c, strip, {{36, 36, 38}, {26, 26, 28}, 4, 1.0, 0.1, 0.4, 0.02, 1});
-        const NeedleStyle needles[] = {kWhiteNeedle, kLollipopNeedle, kThinPointer, kSwordHand, kOrangeMarker};
-        const char* names[] = {"tapered", "lollipop", "thin", "sword", "marker"};
-        for (int i = 0; i < 5; ++i) {
-            const double y = strip.y + 34 + i * 50;
-            needle(c, strip.x + 70, y, 200, needles[i]);
-            needle_hub(c, strip.x + 70, y, 9, i % 2 ? kBlackHubWithPin : kBlackHub);
-            engraved_label(c, names[i], strip.x + 300, y + 4, 11, Align::kLeft, kEngravedSmall);
-        }
-        needle_hub(c, strip.x + 380, strip.y + 240, 16, kAluminiumHub);
+// Needles on a dial strip, and hubs.
+void draw_needles(Canvas& c) {
+    const Rect strip{660, 70, 420, 280};
+    panel_face(c, strip, {{36, 36, 38}, {26, 26, 28}, 4, 1.0, 0.1, 0.4, 0.02, 1});
+    const NeedleStyle needles[] = {kWhiteNeedle, kLollipopNeedle, kThinPointer, kSwordHand, kOrangeMarker};
+    const char* names[] = {"tapered", "lollipop", "thin", "sword", "marker"};
+    for (int i = 0; i < 5; ++i) {
+        const double y = strip.y + 34 + i * 50;
+        needle(c, strip.x + 70, y, 200, needles[i]);
+        needle_hub(c, strip.x + 70, y, 9, i % 2 ? kBlackHubWithPin : kBlackHub);
+        engraved_label(c, names[i], strip.x + 300, y + 4, 11, Align::kLeft, kEngravedSmall);
     }
-    {
-        // Windows.
-        recessed_window(c, {1110, 70, 260, 60});
-        engraved_label(c, "118.00", 1350, 116, 34, Align::kRight, {{255, 150, 40}, "DSEG7 Classic", false, 0, 0});
-        caption(c, "recessed_window", 1240, 148);
-        lcd_window(c, {1110, 166, 125, 44}, "888.8", kGreenLcd);
-        lcd_window(c, {1245, 166, 125, 44}, "88.88", kAmberLcd);
-        caption(c, "lcd_window", 1240, 228);
-        drum_digits(c, {1110, 246, 130, 40}, "7700");
-        drum_digits(c, {1250, 246, 120, 40}, "1234", 0.35, kWhiteDrum);
-        caption(c, "drum_digits", 1240, 304);
-    }
+    needle_hub(c, strip.x + 380, strip.y + 240, 16, kAluminiumHub);
+}
 
-    // Knobs.
+// Windows: recessed, LCD, drum counters.
+void draw_windows(Canvas& c) {
+    recessed_window(c, {1110, 70, 260, 60});
+    engraved_label(c, "118.00", 1350, 116, 34, Align::kRight, {{255, 150, 40}, "DSEG7 Classic", false, 0, 0});
+    caption(c, "recessed_window", 1240, 148);
+    lcd_window(c, {1110, 166, 125, 44}, "888.8", kGreenLcd);
+    lcd_window(c, {1245, 166, 125, 44}, "88.88", kAmberLcd);
+    caption(c, "lcd_window", 1240, 228);
+    drum_digits(c, {1110, 246, 130, 40}, "7700");
+    drum_digits(c, {1250, 246, 120, 40}, "1234", 0.35, kWhiteDrum);
+    caption(c, "drum_digits", 1240, 304);
+}
+
+// Knobs.
+void draw_knobs(Canvas& c) {
     const double ky = 430;
     knob_plain(c, 70, ky, 30);
     caption(c, "knob_plain", 70, ky + 52);
@@ -113,8 +108,10 @@ void draw(Canvas& c) {
     caption(c, "bug_knob", 710, ky + 52);
     for (int i = 0; i < 4; ++i) screw(c, 770 + i * 30, ky, 6 + i, 15.0 * i, i % 2 ? kBlackScrew : kPanelScrew);
     caption(c, "screw", 815, ky + 52);
+}
 
-    // Switches and buttons.
+// Switches and buttons.
+void draw_switches(Canvas& c) {
     const double sy = 600;
     toggle_switch(c, 70, sy, 16, true);
     caption(c, "toggle up", 70, sy + 62);
@@ -130,8 +127,10 @@ void draw(Canvas& c) {
     push_button(c, {556, sy - 28, 56, 56}, true, "GPS\nNAV", 9);
     push_button(c, {622, sy - 28, 56, 56}, false, "TEST", 9, kGreyButton);
     caption(c, "push_button up / pressed", 584, sy + 62);
+}
 
-    // Lamps and annunciators.
+// Lamps and annunciators.
+void draw_lamps(Canvas& c) {
     const double ly = 760;
     const LampColour colours[] = {LampColour::kGreen, LampColour::kAmber, LampColour::kRed, LampColour::kBlue,
                                   LampColour::kWhite};
@@ -146,8 +145,10 @@ void draw(Canvas& c) {
         annunciator(c, {500 + i * 100.0, ly + 56, 88, 44}, tiles[i], 9, colours[i], false);
     }
     caption(c, "lamp and annunciator, lit and unlit", 500, ly + 128);
+}
 
-    // Placards and engraving.
+// Placards and engraving.
+void draw_placards(Canvas& c) {
     const double py = 960;
     placard(c, {40, py, 200, 36}, "MANEUVERING SPEED\n112 KIAS", 8);
     placard(c, {260, py, 160, 36}, "NO SMOKING", 10, kWhitePlacard);
@@ -160,8 +161,10 @@ void draw(Canvas& c) {
     engraved_tick(c, 940, py + 40, 20, 30, -30, 2);
     engraved_wedge(c, 940, py + 40, 26, 0, 90, 1, 5);
     caption(c, "placard, engraving", 500, py + 64);
+}
 
-    // Faces and finishes.
+// Faces and finishes.
+void draw_faces(Canvas& c) {
     panel_face(c, {900, 420, 470, 120}, kBrushedFace);
     engraved_label(c, "kBrushedFace", 920, 450, 12);
     panel_face(c, {900, 560, 470, 120}, kAnodisedFace);
@@ -173,6 +176,22 @@ void draw(Canvas& c) {
     round_bezel(c, 1270, 840, 70);
     glass_reflection(c, 1270, 840, 65);
     caption(c, "round_bezel", 1270, 940);
+}
+
+void draw(Canvas& c) {
+    panel_face(c, {0, 0, kWidth, kHeight}, kPanelSheet);
+    engraved_label(c, "Drawing toolkit sampler", 24, 34, 20);
+
+    // Instruments.
+    instrument(c, 24, 56, 300);
+    clock(c, 500, 206, 120);
+    draw_needles(c);
+    draw_windows(c);
+    draw_knobs(c);
+    draw_switches(c);
+    draw_lamps(c);
+    draw_placards(c);
+    draw_faces(c);
 }
 
 void print_usage(std::FILE* to, const char* program) { std::fprintf(to, "usage: %s OUT.png\n", program); }
