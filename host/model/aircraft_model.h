@@ -129,6 +129,9 @@ private:
     // The aircraft's state for a situation; the controls the situation sets
     // are `controls`, written to the variables by place().
     void place_state(Situation situation, const CockpitControls& controls);
+    void reset_systems(const CockpitControls& controls);
+    Air place_flight(Situation situation, const CockpitControls& controls);
+    void settle_systems(Situation situation, const CockpitControls& controls, const Air& air);
 
     Weather weather_;
     FlightState flight_;

@@ -124,8 +124,15 @@ void AircraftModel::place(Situation situation, Variables& vars) {
 }
 
 void AircraftModel::place_state(Situation situation, const CockpitControls& controls) {
-    NavPosition runway = demo_runway_start();
-    ground_elevation_ft_ = runway.altitude_ft;
+    reset_systems(controls);
+    const Air air = place_flight(situation, controls);
+    settle_systems(situation, controls, air);
+}
+
+// Full tanks and battery, the autopilot off, the flaps up and the gear as
+// its lever stands.
+void AircraftModel::reset_systems(const CockpitControls& controls) {
+    ground_elevation_ft_ = demo_runway_start().altitude_ft;
     autopilot_ = Autopilot{};
     electrical_.set_state_of_charge(1.0);
     electrical_.set_regulator_volts(28.0);
@@ -135,7 +142,12 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     primer_strokes_ = 0;
     flaps_.set_extension(0.0);
     gear_.set_position(controls.gear_down ? 1.0 : 0.0);
+}
 
+// Where the situation puts the aircraft and how fast it flies there; the
+// air it flies in.
+Air AircraftModel::place_flight(Situation situation, const CockpitControls& controls) {
+    NavPosition runway = demo_runway_start();
     flight_ = FlightState{};
     flight_.latitude_deg = runway.latitude_deg;
     flight_.longitude_deg = runway.longitude_deg;
@@ -169,7 +181,12 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
             flight_.alpha_deg = level_flight_alpha_deg(weight_lb(), flight_.airspeed_fps, air, 0.0);
         }
     }
+    return air;
+}
 
+// The engine cold or warm, the gyros at rest or spinning, every instrument
+// settled on what the aircraft does, the buses as the switches have them.
+void AircraftModel::settle_systems(Situation situation, const CockpitControls& controls, const Air& air) {
     double ambient_f = fahrenheit_from_celsius(air.temperature_c);
     if (situation == Situation::Ramp) {
         engine_.set_stopped(ambient_f);
