@@ -181,6 +181,57 @@ function scratch(width, height) {
   return layer;
 }
 
+// One painter per kind of operation (texts apart): each draws its op with
+// the picture of its bitmap, fetching the companion bitmap it needs.
+const PAINTERS = {
+  image(ctx, op, picture) {
+    ctx.drawImage(picture, op.x, op.y);
+  },
+  needle(ctx, op, picture) {
+    // (x, y) is the pivot; (ox, oy) the needle bitmap's own pivot.
+    ctx.save();
+    ctx.translate(op.x, op.y);
+    ctx.rotate(((op.degrees % 360) * Math.PI) / 180);
+    ctx.drawImage(picture, -op.ox, -op.oy);
+    ctx.restore();
+  },
+  strip(ctx, op, picture, companion) {
+    const { x, y, dx, dy } = op;
+    const frame = companion('transparent', true);
+    if (!frame) return;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, frame.naturalWidth, frame.naturalHeight);
+    ctx.clip();
+    ctx.drawImage(picture, x - dx, y - dy);
+    ctx.drawImage(frame, x, y);
+    ctx.restore();
+  },
+  sprite(ctx, op, picture, companion) {
+    const { x, y, cx, cy, radians, sx, sy } = op;
+    const mask = companion('mask', false);
+    const overlay = companion('overlay', true);
+    if (!mask || !overlay) return;
+    // The layer need only cover the mask: nothing outside it is kept.
+    const canvas = scratch(mask.naturalWidth, mask.naturalHeight);
+    const l = canvas.getContext('2d');
+    l.setTransform(1, 0, 0, 1, 0, 0);
+    l.globalCompositeOperation = 'source-over';
+    l.imageSmoothingEnabled = true;
+    l.imageSmoothingQuality = 'low';
+    l.translate(cx - x, cy - y);
+    l.rotate(radians);
+    l.scale(sx, sy);
+    l.drawImage(picture, -picture.naturalWidth / 2, -picture.naturalHeight / 2);
+    l.setTransform(1, 0, 0, 1, 0, 0);
+    l.globalCompositeOperation = 'destination-in';
+    l.drawImage(mask, 0, 0);
+    l.globalCompositeOperation = 'source-over';
+    ctx.drawImage(canvas, x, y);
+    ctx.drawImage(overlay, x, y);
+  },
+};
+
 // Clears the face and paints the operations. Bitmaps not loaded are left
 // out (the caller waits for them first), and so are operations with a fault.
 export function paint(ctx, module, ops, night, bitmaps) {
@@ -200,61 +251,11 @@ export function paint(ctx, module, ops, night, bitmaps) {
     const { id, flags } = op;
     const n = lit(flags, night);
     const picture = bitmaps.get(bitmapUrl(module, id, mainKind(flags), n));
-    if (!picture) continue;
-    switch (op.op) {
-      case 'image':
-        ctx.drawImage(picture, op.x, op.y);
-        break;
-      case 'needle': {
-        // (x, y) is the pivot; (ox, oy) the needle bitmap's own pivot.
-        ctx.save();
-        ctx.translate(op.x, op.y);
-        ctx.rotate(((op.degrees % 360) * Math.PI) / 180);
-        ctx.drawImage(picture, -op.ox, -op.oy);
-        ctx.restore();
-        break;
-      }
-      case 'strip': {
-        const { x, y, dx, dy } = op;
-        const frame = bitmaps.get(bitmapUrl(module, id + 1, 'transparent', n));
-        if (!frame) break;
-        ctx.save();
-        ctx.beginPath();
-        ctx.rect(x, y, frame.naturalWidth, frame.naturalHeight);
-        ctx.clip();
-        ctx.drawImage(picture, x - dx, y - dy);
-        ctx.drawImage(frame, x, y);
-        ctx.restore();
-        break;
-      }
-      case 'sprite': {
-        const { x, y, cx, cy, radians, sx, sy } = op;
-        const mask = bitmaps.get(bitmapUrl(module, id + 1, 'mask', false));
-        const overlay = bitmaps.get(bitmapUrl(module, id + 1, 'overlay', n));
-        if (!mask || !overlay) break;
-        // The layer need only cover the mask: nothing outside it is kept.
-        const mw = mask.naturalWidth;
-        const mh = mask.naturalHeight;
-        const canvas = scratch(mw, mh);
-        const l = canvas.getContext('2d');
-        l.setTransform(1, 0, 0, 1, 0, 0);
-        l.globalCompositeOperation = 'source-over';
-        l.imageSmoothingEnabled = true;
-        l.imageSmoothingQuality = 'low';
-        l.translate(cx - x, cy - y);
-        l.rotate(radians);
-        l.scale(sx, sy);
-        l.drawImage(picture, -picture.naturalWidth / 2, -picture.naturalHeight / 2);
-        l.setTransform(1, 0, 0, 1, 0, 0);
-        l.globalCompositeOperation = 'destination-in';
-        l.drawImage(mask, 0, 0);
-        l.globalCompositeOperation = 'source-over';
-        ctx.drawImage(canvas, x, y);
-        ctx.drawImage(overlay, x, y);
-        break;
-      }
-      default:
-        break;
-    }
+    const painter = PAINTERS[op.op];
+    if (!picture || !painter) continue;
+    // The bitmap after it (a strip's frame, a sprite's mask and overlay),
+    // lit at night as the op is (`lights`) or never.
+    const companion = (kind, lights) => bitmaps.get(bitmapUrl(module, id + 1, kind, lights && n));
+    painter(ctx, op, picture, companion);
   }
 }
