@@ -180,6 +180,63 @@ int render(const std::vector<std::string>& args, const std::string& modules_dir)
 }
 #endif
 
+int run(const std::vector<std::string>& scripts, const std::string& modules_dir) {
+    if (scripts.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    panel::ScriptOptions options;
+    options.modules_dir = modules_dir;
+    options.make_source = make_source;
+#if PANEL_HAS_DRAWING
+    options.renderer = script_renderer();
+#endif
+    return panel::run_scripts(scripts, options, std::cout, std::cerr);
+}
+
+int render_command(const std::vector<std::string>& args, const std::string& modules_dir) {
+#if PANEL_HAS_DRAWING
+    try {
+        return render(args, modules_dir);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "panelhost render: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+#else
+    (void)args;
+    (void)modules_dir;
+    std::cerr << "panelhost: this panel host was built without drawing\n";
+    return 2;
+#endif
+}
+
+int serve(const std::vector<std::string>& args, const std::string& modules_dir) {
+#if PANEL_HAS_SERVE
+    return panel::serve::serve_command(args, modules_dir);
+#else
+    (void)args;
+    (void)modules_dir;
+    std::cerr << "panelhost: this panel host was built without the live panel\n";
+    return 2;
+#endif
+}
+
+// The commands, and whether they take files only (and so refuse options).
+struct HostCommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>& args, const std::string& modules_dir);
+    bool files_only;
+};
+constexpr HostCommand kHostCommands[] = {
+    {"check", check, true},
+    {"run", run, true},
+    {"render", render_command, false},
+    {"serve", serve, false},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,44 +263,10 @@ int main(int argc, char** argv) {
     }
     std::string command = args.front();
     args.erase(args.begin());
-    if ((command == "check" || command == "run") && refuse_options(command, args)) return 2;
-    if (command == "check") return check(args, modules_dir);
-    if (command == "run") {
-        if (args.empty()) {
-            std::cerr << kUsage;
-            return 2;
-        }
-        panel::ScriptOptions options;
-        options.modules_dir = modules_dir;
-        options.make_source = make_source;
-#if PANEL_HAS_DRAWING
-        options.renderer = script_renderer();
-#endif
-        return panel::run_scripts(args, options, std::cout, std::cerr);
-    }
-    if (command == "render") {
-#if PANEL_HAS_DRAWING
-        try {
-            return render(args, modules_dir);
-        } catch (const std::invalid_argument& e) {
-            std::cerr << "panelhost render: " << e.what() << "\n";
-            return 2;
-        } catch (const std::exception& e) {
-            std::cerr << e.what() << "\n";
-            return 1;
-        }
-#else
-        std::cerr << "panelhost: this panel host was built without drawing\n";
-        return 2;
-#endif
-    }
-    if (command == "serve") {
-#if PANEL_HAS_SERVE
-        return panel::serve::serve_command(args, modules_dir);
-#else
-        std::cerr << "panelhost: this panel host was built without the live panel\n";
-        return 2;
-#endif
+    for (const HostCommand& c : kHostCommands) {
+        if (command != c.name) continue;
+        if (c.files_only && refuse_options(command, args)) return 2;
+        return c.run(args, modules_dir);
     }
     std::cerr << "panelhost: unknown command \"" << command << "\"\n" << kUsage;
     return 2;
