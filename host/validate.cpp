@@ -7,8 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "host/limits.h"
+#include "framework/numbers/failures.h"
 #include "host/catalogue.h"
+#include "host/limits.h"
 
 namespace panel {
 namespace {
@@ -335,7 +336,9 @@ private:
                 return;
             }
             std::string at = "failure record " + std::to_string(i + 1) + ": ";
-            if (f.key < 2 || f.key > 21) fault(where, at + "key " + std::to_string(f.key) + " is not 2 to 21");
+            if (f.key < ::sim::kFailFirst || f.key > ::sim::kFailLast)
+                fault(where, at + "key " + std::to_string(f.key) + " is not " + std::to_string(::sim::kFailFirst) +
+                                 " to " + std::to_string(::sim::kFailLast));
             if (f.action > 3) fault(where, at + "action " + std::to_string(f.action) + " is not 0 to 3");
             if (f.reserved != 0) fault(where, at + "third field must be 0");
         }
