@@ -24,6 +24,7 @@
 #include "host/limits.h"
 #include "host/panel_config.h"
 #include "host/model/aircraft_source.h"
+#include "host/serve/request_guard.h"
 #include "host/serve/server.h"
 
 namespace {
@@ -292,19 +293,19 @@ TEST_F(ServeTest, BadRequestsAreAnsweredAndClosed) {
         const char* status;
     } cases[] = {
         {"not HTTP", "GARBAGE\r\n\r\n", "HTTP/1.1 400"},
-        {"a header over the limit", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(10000, 'a') + "\r\n\r\n",
+        {"a header over the limit", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Big: " + std::string(10000, 'a') + "\r\n\r\n",
          "HTTP/1.1 431"},
-        {"a body", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
-        {"an unknown path", "GET /etc/passwd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
-        {"a path out of the page", "GET /../host/main.cpp HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a body", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
+        {"an unknown path", "GET /etc/passwd HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a path out of the page", "GET /../host/main.cpp HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
         {"a bitmap the module lacks",
          "GET /bitmap/Radios/" + std::to_string(panel::limits::kBitmapIdMax) +
              "/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 404"},
         {"a bitmap of no module", "GET /bitmap/..%2Fx/1/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
-        {"another method", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 405"},
+        {"another method", "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 405"},
         {"a WebSocket elsewhere",
-         "GET /other HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
+         "GET /other HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
          "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
          "HTTP/1.1 404"},
         {"a request cut short", "GET / HTTP/1.1\r\nHost:", ""},
@@ -398,6 +399,73 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
     EXPECT_EQ(page.next_of("script")["exit"], 0);
     page.send(R"({"type":"situation","name":"orbit"})");
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
+}
+
+// The names a request may use for the server, and the pages that may open
+// the live panel: its own only.
+TEST(RequestGuard, LoopbackAddressesAndAllowedNamesOnly) {
+    const panel::serve::RequestGuard guard({"panel.home"});
+    struct Case {
+        const char* host;
+        bool allowed;
+    } hosts[] = {
+        {"", true},  // a program, not a browser
+        {"127.0.0.1:8080", true},
+        {"localhost:8080", true},
+        {"LOCALHOST", true},
+        {"[::1]:8080", true},
+        {"192.168.1.20:8080", true},  // a tablet opens the machine's address
+        {"panel.home:8080", true},
+        {"evil.example:8080", false},
+        {"127.0.0.1.evil.example", false},
+        {"256.1.1.1", false},
+        {"[::1", false},
+    };
+    for (const Case& c : hosts) EXPECT_EQ(guard.host_allowed(c.host), c.allowed) << c.host;
+
+    struct Origin {
+        const char* origin;
+        const char* host;
+        bool allowed;
+    } origins[] = {
+        {"", "127.0.0.1:8080", true},
+        {"http://127.0.0.1:8080", "127.0.0.1:8080", true},
+        {"null", "127.0.0.1:8080", false},
+        {"http://evil.example", "127.0.0.1:8080", false},
+        {"http://127.0.0.1:9999", "127.0.0.1:8080", false},
+        {"https://127.0.0.1:8080", "127.0.0.1:8080", false},
+    };
+    for (const Origin& c : origins)
+        EXPECT_EQ(panel::serve::RequestGuard::origin_allowed(c.origin, c.host), c.allowed) << c.origin;
+}
+
+TEST_F(ServeTest, OtherSitesCannotReachOrFrameThePanel) {
+    const std::string host = "127.0.0.1:" + std::to_string(server_->port());
+    const std::string upgrade =
+        "GET /live HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
+        "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"a page under another name", "GET / HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 403"},
+        {"a page of another site", upgrade + "Host: " + host + "\r\nOrigin: http://evil.example\r\n\r\n",
+         "HTTP/1.1 403"},
+        {"a sandboxed page", upgrade + "Host: " + host + "\r\nOrigin: null\r\n\r\n", "HTTP/1.1 403"},
+        {"the panel's own page", upgrade + "Host: " + host + "\r\nOrigin: http://" + host + "\r\n\r\n",
+         "HTTP/1.1 101"},
+        {"a picture named with a leading zero",
+         "GET /background/00.png HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+    };
+    for (const Case& c : cases) {
+        std::string answer = raw(c.request);
+        EXPECT_EQ(answer.substr(0, std::string(c.status).size()), c.status) << c.what << ": " << answer.substr(0, 80);
+    }
+    std::string page = raw("GET / HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+    EXPECT_NE(page.find("X-Frame-Options: DENY"), std::string::npos);
+    EXPECT_NE(page.find("Content-Security-Policy: frame-ancestors 'none'"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 
 #include <chrono>
+#include <iostream>
 #include <optional>
 
 #include "host/serve/page_session.h"
@@ -45,7 +46,18 @@ private:
 
         http::request<http::empty_body> request = parser_->release();
         std::string target(request.target());
+        const std::string host(request[http::field::host]);
+        if (!core_.guard.host_allowed(host)) {
+            std::cerr << "panelhost serve: refused a request for " << target << " under the name \"" << host
+                      << "\" (allow it with --allow-host)\n";
+            return respond(http::status::forbidden, "this server does not answer to that name\n", false);
+        }
         if (websocket::is_upgrade(request)) {
+            const std::string origin(request[http::field::origin]);
+            if (!RequestGuard::origin_allowed(origin, host)) {
+                std::cerr << "panelhost serve: refused the live panel to a page of \"" << origin << "\"\n";
+                return respond(http::status::forbidden, "only the panel's own page may operate it\n", false);
+            }
             if (target != "/live") return respond(http::status::not_found, "no WebSocket at " + target + "\n", false);
             if (core_.pages.size() >= kMostPages)
                 return respond(http::status::service_unavailable, "too many pages at once\n", false);
@@ -78,6 +90,9 @@ private:
         response->set(http::field::content_type, type);
         response->set(http::field::cache_control, cache);
         response->set("X-Content-Type-Options", "nosniff");
+        // No other site shows the panel in a frame of its own.
+        response->set("X-Frame-Options", "DENY");
+        response->set("Content-Security-Policy", "frame-ancestors 'none'");
         response->keep_alive(keep_alive);
         size_t length = body.size();
         if (!head) response->body() = std::move(body);

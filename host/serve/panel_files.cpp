@@ -16,7 +16,10 @@ namespace {
 // Largest font file the server sends.
 constexpr size_t kFontBytes = 16u << 20;
 
+// A number written one way only, without leading zeros, so that each
+// picture has one name (and one place in the cache).
 std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
+    if (text.size() > 1 && text[0] == '0') return std::nullopt;
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > high) return std::nullopt;

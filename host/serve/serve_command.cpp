@@ -15,6 +15,7 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
     std::string config_path, listen = "127.0.0.1", scenario;
     uint16_t port = 8080;
     bool paused = false;
+    std::vector<std::string> allowed_hosts;
     try {
         for (size_t i = 0; i < args.size(); ++i) {
             const std::string& a = args[i];
@@ -24,6 +25,7 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
             };
             if (a == "--port") port = static_cast<uint16_t>(read_integer(value(), "--port", 0, std::numeric_limits<uint16_t>::max()));
             else if (a == "--listen") listen = value();
+            else if (a == "--allow-host") allowed_hosts.push_back(value());
             else if (a == "--scenario") scenario = value();
             else if (a == "--paused") paused = true;
             else if (config_path.empty() && !a.empty() && a[0] != '-') config_path = a;
@@ -47,7 +49,7 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
             std::cout << output;
         }
         panel.loop.set_paused(paused);
-        Server server(panel, listen, port);
+        Server server(panel, listen, port, allowed_hosts);
         std::string host = listen.find(':') != std::string::npos ? "[" + listen + "]" : listen;
         std::cout << "serving http://" << host << ":" << server.port() << "/" << std::endl;
         if (listen == "0.0.0.0" || listen == "::")

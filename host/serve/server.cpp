@@ -21,9 +21,19 @@ namespace {
 constexpr auto kCycle = std::chrono::nanoseconds(1'000'000'000 / 18);
 }  // namespace
 
+namespace {
+
+// The names the server answers to: the allowed ones and the one it listens on.
+RequestGuard guard_of(const std::string& address, std::vector<std::string> allowed) {
+    allowed.push_back(address);
+    return RequestGuard(std::move(allowed));
+}
+
+}  // namespace
+
 struct Server::Impl {
-    Impl(LivePanel& p, const std::string& address, uint16_t port)
-        : core(p.loop, p.protocol, p.files), ioc(1), acceptor(ioc), timer(ioc), signals(ioc) {
+    Impl(LivePanel& p, const std::string& address, uint16_t port, std::vector<std::string> allowed)
+        : core(p.loop, p.protocol, p.files, guard_of(address, std::move(allowed))), ioc(1), acceptor(ioc), timer(ioc), signals(ioc) {
         boost::system::error_code ec;
         auto ip = net::ip::make_address(address, ec);
         if (ec) throw std::runtime_error("\"" + address + "\" is not an IP address");
@@ -85,8 +95,8 @@ void Server::Impl::cycle() {
     }
 }
 
-Server::Server(LivePanel& panel, const std::string& address, uint16_t port)
-    : impl_(std::make_unique<Impl>(panel, address, port)) {}
+Server::Server(LivePanel& panel, const std::string& address, uint16_t port, std::vector<std::string> allowed_hosts)
+    : impl_(std::make_unique<Impl>(panel, address, port, std::move(allowed_hosts))) {}
 
 Server::~Server() = default;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/serve/live_panel.h"
 
@@ -15,9 +16,12 @@ namespace panel::serve {
 
 class Server {
 public:
-    // Listens on `address`:`port` (port 0: any free port). Throws
-    // std::runtime_error naming the address when it cannot.
-    Server(LivePanel& panel, const std::string& address, uint16_t port);
+    // Listens on `address`:`port` (port 0: any free port), answering to
+    // the loopback names, IP addresses, `address` and `allowed_hosts`
+    // (request_guard.h). Throws std::runtime_error naming the address when
+    // it cannot.
+    Server(LivePanel& panel, const std::string& address, uint16_t port,
+           std::vector<std::string> allowed_hosts = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "host/serve/request_guard.h"
+
 namespace panel::serve {
 
 class UpdateLoop;
@@ -40,11 +42,13 @@ public:
 // Each part of the panel is named on its own, so that a connection's file
 // depends on the part it talks to alone.
 struct ServerCore {
-    ServerCore(UpdateLoop& l, PageProtocol& p, PanelFiles& f) : loop(l), protocol(p), files(f) {}
+    ServerCore(UpdateLoop& l, PageProtocol& p, PanelFiles& f, RequestGuard g)
+        : loop(l), protocol(p), files(f), guard(std::move(g)) {}
 
     UpdateLoop& loop;
     PageProtocol& protocol;
     PanelFiles& files;
+    RequestGuard guard;
     std::set<PageLink*> pages;
     std::atomic<uint64_t> bytes_sent{0};
 };
