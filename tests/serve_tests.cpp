@@ -468,4 +468,24 @@ TEST_F(ServeTest, OtherSitesCannotReachOrFrameThePanel) {
     EXPECT_NE(page.find("Content-Security-Policy: frame-ancestors 'none'"), std::string::npos);
 }
 
+// A flood of key events reaches every page a frame's worth at a time.
+TEST_F(ServeTest, AFloodOfEventsIsListedAFewAFrame) {
+    Page page;
+    page.next_of("hello");
+    const std::string event = R"({"type":"event","id":)" + std::to_string(sim::kEventCom1WholeInc) + "}";
+    constexpr int kSent = 300;
+    for (int i = 0; i < kSent; ++i) page.send(event);
+    int listed = 0;
+    size_t most = 0;
+    for (int frames = 0; frames < 200 && listed < kSent; ++frames) {
+        json frame = page.next_of("frame");
+        if (!frame.contains("events")) continue;
+        most = std::max(most, frame["events"].size());
+        for (const json& e : frame["events"]) listed += e["id"] == sim::kEventCom1WholeInc;
+    }
+    EXPECT_EQ(listed, kSent);
+    EXPECT_LE(most, 64u);
+    EXPECT_GT(most, 1u);
+}
+
 }  // namespace

@@ -25,6 +25,8 @@ using nlohmann::json;
 
 // Cycles without a change before a bare frame: one second.
 constexpr int kStepsPerSecondOfQuiet = 18;
+// Key events a frame lists: far more than hands and keys send in 1/18 s.
+constexpr size_t kEventsPerFrame = 64;
 
 // Keys a simmer reaches for, as the page's `KeyboardEvent.key` names them.
 struct Shortcut {
@@ -302,10 +304,16 @@ void PageProtocol::append_happenings(std::string& out) {
         failures_sent_ = host.failed();
         out += ",\"failures\":" + json(failures_sent_).dump();
     }
-    std::vector<SentEvent> events = host.take_events();
-    if (!events.empty()) {
+    // A page may send events faster than anyone reads them: a frame
+    // carries a few, the rest wait for the next frames (and beyond a
+    // second's worth, the oldest go unlisted; they have had their effect).
+    for (const SentEvent& e : host.take_events()) events_waiting_.push_back(e);
+    while (events_waiting_.size() > kEventsPerFrame * kStepsPerSecondOfQuiet) events_waiting_.pop_front();
+    if (!events_waiting_.empty()) {
         json list = json::array();
-        for (const SentEvent& e : events) {
+        for (size_t n = 0; n < kEventsPerFrame && !events_waiting_.empty(); ++n) {
+            const SentEvent e = events_waiting_.front();
+            events_waiting_.pop_front();
             const KeyEventInfo* info = host.catalogue().event(e.id);
             list.push_back(
                 {{"id", e.id}, {"parameter", e.parameter}, {"name", info ? json(info->name) : json(nullptr)}});

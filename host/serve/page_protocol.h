@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "host/panel_host.h"
 
 namespace panel {
 class GaugeState;
@@ -88,6 +91,8 @@ private:
     double speed_sent_ = 1.0;
     uint64_t map_seq_sent_ = 0;
     int quiet_cycles_ = 0;
+    // Key events sent, waiting for a frame to list them.
+    std::deque<SentEvent> events_waiting_;
 };
 
 }  // namespace panel::serve

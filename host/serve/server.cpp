@@ -19,6 +19,8 @@ using tcp = net::ip::tcp;
 namespace {
 // 18 cycles a second.
 constexpr auto kCycle = std::chrono::nanoseconds(1'000'000'000 / 18);
+// How long the server waits after an accept failed before it tries again.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 }  // namespace
 
 namespace {
@@ -33,7 +35,7 @@ RequestGuard guard_of(const std::string& address, std::vector<std::string> allow
 
 struct Server::Impl {
     Impl(LivePanel& p, const std::string& address, uint16_t port, std::vector<std::string> allowed)
-        : core(p.loop, p.protocol, p.files, guard_of(address, std::move(allowed))), ioc(1), acceptor(ioc), timer(ioc), signals(ioc) {
+        : core(p.loop, p.protocol, p.files, guard_of(address, std::move(allowed))), ioc(1), acceptor(ioc), accept_pause(ioc), timer(ioc), signals(ioc) {
         boost::system::error_code ec;
         auto ip = net::ip::make_address(address, ec);
         if (ec) throw std::runtime_error("\"" + address + "\" is not an IP address");
@@ -54,6 +56,7 @@ struct Server::Impl {
     std::chrono::steady_clock::time_point next;
     net::io_context ioc;
     tcp::acceptor acceptor;
+    net::steady_timer accept_pause;
     net::steady_timer timer;
     net::signal_set signals;
 };
@@ -61,8 +64,17 @@ struct Server::Impl {
 void Server::Impl::accept() {
     acceptor.async_accept(ioc, [this](boost::system::error_code ec, tcp::socket socket) {
         if (!acceptor.is_open()) return;
-        if (!ec) serve_http(std::move(socket), core);
-        accept();
+        if (!ec) {
+            serve_http(std::move(socket), core);
+            return accept();
+        }
+        // A failed accept (out of file descriptors, most likely) fails again
+        // at once: the server waits a little before it tries, instead of
+        // spinning, and serves what it holds meanwhile.
+        accept_pause.expires_after(kAcceptPause);
+        accept_pause.async_wait([this](boost::system::error_code wait) {
+            if (!wait) accept();
+        });
     });
 }
 
