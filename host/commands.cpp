@@ -20,7 +20,7 @@ int CommandSession::scenario(const std::string& name, std::string&) {
     throw CommandError("no scenario \"" + name + "\"");
 }
 
-std::string flag_word(const ArgSpec& spec, bool value) { return value ? spec.yes : spec.no; }
+std::string flag_word(const ArgRule& rule, bool value) { return value ? rule.yes : rule.no; }
 
 std::string limits::speed_steps_text() {
     std::string text;
@@ -62,52 +62,52 @@ GaugeState* find_gauge(PanelHost& host, const std::string& name) {
 
 namespace {
 
-const char* label_of(const ArgSpec& spec) { return spec.label ? spec.label : spec.name; }
+const char* label_of(const ArgRule& rule) { return rule.label ? rule.label : rule.name; }
 
-Arg read_arg(const ArgSpec& spec, std::vector<std::string> words, const CommandSession& session) {
+Arg read_arg(const ArgRule& rule, std::vector<std::string> words, const CommandSession& session) {
     Arg arg;
     arg.present = true;
-    if (spec.kind == ArgKind::Names) {
+    if (rule.kind == ArgKind::Names) {
         arg.names = std::move(words);
         return arg;
     }
     arg.text = std::move(words.front());
     const std::string& text = arg.text;
     const Catalogue& catalogue = session.host().catalogue();
-    switch (spec.kind) {
+    switch (rule.kind) {
         case ArgKind::Gauge: arg.gauge = find_gauge(session.host(), text); break;
-        case ArgKind::Integer: arg.integer = integer(text, label_of(spec), spec.least, spec.most); break;
+        case ArgKind::Integer: arg.integer = integer(text, label_of(rule), rule.least, rule.most); break;
         case ArgKind::Count:
-            arg.integer = integer(text, label_of(spec), 0, static_cast<double>(session.max_cycles()));
+            arg.integer = integer(text, label_of(rule), 0, static_cast<double>(session.max_cycles()));
             break;
-        case ArgKind::Number: try { arg.number = read_number(text, label_of(spec), spec.least, spec.most);
+        case ArgKind::Number: try { arg.number = read_number(text, label_of(rule), rule.least, rule.most);
             } catch (const NumberError& e) {
                 throw CommandError(e.what());
             }
             break;
         case ArgKind::Token:
-            arg.integer = integer(text, label_of(spec), 0, kIdMost);
+            arg.integer = integer(text, label_of(rule), 0, kIdMost);
             arg.variable = catalogue.variable(static_cast<uint32_t>(arg.integer));
             if (arg.variable == nullptr) throw CommandError("token " + text + " is not a host variable");
             break;
         case ArgKind::Event:
-            arg.integer = integer(text, label_of(spec), 0, kIdMost);
+            arg.integer = integer(text, label_of(rule), 0, kIdMost);
             if (catalogue.event(static_cast<uint32_t>(arg.integer)) == nullptr)
                 throw CommandError("event " + text + " is not a host key event");
             break;
         case ArgKind::Window:
-            arg.integer = integer(text, label_of(spec), 0, kIdMost);
+            arg.integer = integer(text, label_of(rule), 0, kIdMost);
             if (!session.has_window(static_cast<uint32_t>(arg.integer)))
                 throw CommandError("no window " + text + " on this panel");
             break;
         case ArgKind::Flag:
-            if (text != spec.yes && text != spec.no)
-                throw CommandError(std::string(label_of(spec)) + " must be " + spec.yes + " or " + spec.no);
-            arg.flag = text == spec.yes;
+            if (text != rule.yes && text != rule.no)
+                throw CommandError(std::string(label_of(rule)) + " must be " + rule.yes + " or " + rule.no);
+            arg.flag = text == rule.yes;
             break;
         case ArgKind::Speed: {
             try {
-                arg.number = read_number(text, label_of(spec), 0, limits::kSpeedSteps.back());
+                arg.number = read_number(text, label_of(rule), 0, limits::kSpeedSteps.back());
             } catch (const NumberError& e) {
                 throw CommandError(e.what());
             }
@@ -122,7 +122,7 @@ Arg read_arg(const ArgSpec& spec, std::vector<std::string> words, const CommandS
     return arg;
 }
 
-bool written_by(const ArgSpec& spec, ArgPlace place) { return spec.place == ArgPlace::Both || spec.place == place; }
+bool written_by(const ArgRule& rule, ArgPlace place) { return rule.place == ArgPlace::Both || rule.place == place; }
 
 // -- the commands ------------------------------------------------------------------
 
@@ -252,14 +252,14 @@ CommandOutcome scenario(CommandSession& s, std::span<const Arg> a) {
 
 constexpr double kPointer = limits::kPointer;
 
-const ArgSpec kGauge{"gauge", nullptr, ArgKind::Gauge};
-const ArgSpec kX{"x", nullptr, ArgKind::Integer, -kPointer, kPointer};
-const ArgSpec kY{"y", nullptr, ArgKind::Integer, -kPointer, kPointer};
-ArgSpec count(const char* label) {
+const ArgRule kGauge{"gauge", nullptr, ArgKind::Gauge};
+const ArgRule kX{"x", nullptr, ArgKind::Integer, -kPointer, kPointer};
+const ArgRule kY{"y", nullptr, ArgKind::Integer, -kPointer, kPointer};
+ArgRule count(const char* label) {
     return {"count", label, ArgKind::Count, 0, 0, "", "", ArgPlace::Both, /*optional=*/true};
 }
-const ArgSpec kFailureKey{"key", "failure key", ArgKind::Integer, kFailureFirst, kFailureLast};
-ArgSpec failing(const char* script_value) {
+const ArgRule kFailureKey{"key", "failure key", ArgKind::Integer, kFailureFirst, kFailureLast};
+ArgRule failing(const char* script_value) {
     return {"on", "failure", ArgKind::Flag, 0, 0, "true", "false", ArgPlace::Message, false, script_value};
 }
 
@@ -313,25 +313,25 @@ std::vector<Arg> read_script_args(const Command& command, std::string_view word,
     // One word an argument, the optional ones last; a list takes the rest
     // of the line, one word at least.
     size_t least = 0, most = 0;
-    for (const ArgSpec& spec : command.args) {
-        if (!written_by(spec, ArgPlace::Script) || spec.script_value != nullptr) continue;
-        most = spec.kind == ArgKind::Names ? SIZE_MAX : most + 1;
-        if (!spec.optional) ++least;
+    for (const ArgRule& rule : command.args) {
+        if (!written_by(rule, ArgPlace::Script) || rule.script_value != nullptr) continue;
+        most = rule.kind == ArgKind::Names ? SIZE_MAX : most + 1;
+        if (!rule.optional) ++least;
     }
     if (words.size() < least) throw CommandError("\"" + std::string(word) + "\" needs more words");
     if (words.size() > most) throw CommandError("too many words for \"" + std::string(word) + "\"");
     std::vector<Arg> args;
     size_t next = 0;
-    for (const ArgSpec& spec : command.args) {
-        if (spec.script_value != nullptr) {
-            args.push_back(read_arg(spec, {spec.script_value}, session));
-        } else if (!written_by(spec, ArgPlace::Script) || next >= words.size()) {
+    for (const ArgRule& rule : command.args) {
+        if (rule.script_value != nullptr) {
+            args.push_back(read_arg(rule, {rule.script_value}, session));
+        } else if (!written_by(rule, ArgPlace::Script) || next >= words.size()) {
             args.emplace_back();
-        } else if (spec.kind == ArgKind::Names) {
-            args.push_back(read_arg(spec, {words.begin() + static_cast<ptrdiff_t>(next), words.end()}, session));
+        } else if (rule.kind == ArgKind::Names) {
+            args.push_back(read_arg(rule, {words.begin() + static_cast<ptrdiff_t>(next), words.end()}, session));
             next = words.size();
         } else {
-            args.push_back(read_arg(spec, {words[next++]}, session));
+            args.push_back(read_arg(rule, {words[next++]}, session));
         }
     }
     return args;
@@ -341,14 +341,14 @@ std::vector<Arg> read_message_args(const Command& command, std::span<const Writt
                                    const CommandSession& session) {
     std::vector<Arg> args;
     for (size_t i = 0; i < command.args.size(); ++i) {
-        const ArgSpec& spec = command.args[i];
+        const ArgRule& rule = command.args[i];
         const WrittenArg& field = fields[i];
-        if (!written_by(spec, ArgPlace::Message) || !field) {
+        if (!written_by(rule, ArgPlace::Message) || !field) {
             args.emplace_back();
-        } else if (spec.kind != ArgKind::Names && field->empty()) {
-            throw CommandError(std::string("\"") + spec.name + "\" is empty");
+        } else if (rule.kind != ArgKind::Names && field->empty()) {
+            throw CommandError(std::string("\"") + rule.name + "\" is empty");
         } else {
-            args.push_back(read_arg(spec, *field, session));
+            args.push_back(read_arg(rule, *field, session));
         }
     }
     return args;

@@ -88,7 +88,7 @@ enum class ArgKind {
 // Where an argument is written: by scripts and pages, or by one of them.
 enum class ArgPlace { Both, Script, Message };
 
-struct ArgSpec {
+struct ArgRule {
     const char* name;   // a page message's field
     const char* label;  // the argument in error messages
     ArgKind kind;
@@ -117,7 +117,7 @@ struct Arg {
 struct Command {
     const char* script;   // the script's word, or null
     const char* message;  // the page message's type, or null
-    std::vector<ArgSpec> args;
+    std::vector<ArgRule> args;
     CommandOutcome (*run)(CommandSession& session, std::span<const Arg> args);
 };
 
@@ -139,6 +139,6 @@ std::vector<Arg> read_message_args(const Command& command, std::span<const Writt
 GaugeState* find_gauge(PanelHost& host, const std::string& name);
 
 // The words a page's flag field is written as, by its argument.
-std::string flag_word(const ArgSpec& spec, bool value);
+std::string flag_word(const ArgRule& rule, bool value);
 
 }  // namespace panel

@@ -117,7 +117,7 @@ constexpr std::array<double, 5> kSpeedSteps = {0.25, 0.5, 1, 2, 4};
 // "0.25, 0.5, 1, 2, 4", for messages.
 std::string speed_steps_text();
 
-// Variables one page watches: the inspector's table, which a person reads.
+// Variables one page watches: the watch list's table, which a person reads.
 constexpr size_t kMostWatched = 64;
 
 }  // namespace panel::limits

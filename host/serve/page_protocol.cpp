@@ -80,39 +80,39 @@ const json& field(const json& message, const char* name, json::value_t kind) {
 // JSON type, makes the message malformed.
 std::vector<WrittenArg> message_fields(const Command& command, const json& message) {
     std::vector<WrittenArg> fields;
-    for (const ArgSpec& spec : command.args) {
-        if (spec.place == ArgPlace::Script || (spec.optional && !message.contains(spec.name))) {
+    for (const ArgRule& rule : command.args) {
+        if (rule.place == ArgPlace::Script || (rule.optional && !message.contains(rule.name))) {
             fields.emplace_back();
             continue;
         }
         std::vector<std::string> words;
-        switch (spec.kind) {
+        switch (rule.kind) {
             case ArgKind::Integer:
             case ArgKind::Count:
             case ArgKind::Token:
             case ArgKind::Event:
             case ArgKind::Window:
-                words.push_back(field(message, spec.name, json::value_t::number_integer).dump());
+                words.push_back(field(message, rule.name, json::value_t::number_integer).dump());
                 break;
             case ArgKind::Number:
             case ArgKind::Speed: {
                 char text[40];
                 std::snprintf(text, sizeof text, "%.17g",
-                              field(message, spec.name, json::value_t::number_float).get<double>());
+                              field(message, rule.name, json::value_t::number_float).get<double>());
                 words.emplace_back(text);
                 break;
             }
             case ArgKind::Flag:
-                words.push_back(flag_word(spec, field(message, spec.name, json::value_t::boolean).get<bool>()));
+                words.push_back(flag_word(rule, field(message, rule.name, json::value_t::boolean).get<bool>()));
                 break;
             case ArgKind::Gauge:
             case ArgKind::Name:
-                words.push_back(field(message, spec.name, json::value_t::string).get<std::string>());
+                words.push_back(field(message, rule.name, json::value_t::string).get<std::string>());
                 break;
             case ArgKind::Names:
-                for (const json& item : field(message, spec.name, json::value_t::array)) {
+                for (const json& item : field(message, rule.name, json::value_t::array)) {
                     if (!item.is_number_integer())
-                        throw fatal(std::string("\"") + spec.name + "\" must be a list of integers");
+                        throw fatal(std::string("\"") + rule.name + "\" must be a list of integers");
                     words.push_back(item.dump());
                 }
                 break;

@@ -202,7 +202,7 @@ async function settle(page, ms = 300) {
   await page.evaluate(() => window.panelPage.idle());
 }
 
-// The inspector's shown value of a watched token.
+// The watch list's shown value of a watched token.
 function shownValue(page, token) {
   return page.locator(`#watch [data-token="${token}"] .value`).textContent();
 }
@@ -340,7 +340,7 @@ try {
 
   await group('the COM knob tunes the radio, in the picture and in the host', async () => {
     check(comToken !== undefined, 'the catalogue has the COM 1 frequency', String(comToken));
-    // Watch the frequency through the inspector.
+    // Watch the frequency through the watch list.
     await page.locator('#var-search').fill('COM 1 frequency');
     await page.locator(`[data-watch="${comToken}"]`).click();
     await until(page, (t) => document.querySelector(`#watch [data-token="${t}"] .value`)?.textContent !== '', comToken);
@@ -367,7 +367,7 @@ try {
       },
       [comToken, before],
     );
-    check(after !== before, 'the inspector shows the COM 1 frequency changed', `${before} -> ${after}`);
+    check(after !== before, 'the watch list shows the COM 1 frequency changed', `${before} -> ${after}`);
     const value = await page.evaluate((t) => window.panelPage.value(t), comToken);
     const mhz = ((value >> 12) & 15) * 10 + ((value >> 8) & 15);
     const was = parseInt(before.replace(/^0x/i, ''), 16);
@@ -508,7 +508,7 @@ try {
   });
 
   await group("the builder's tools act on the host", async () => {
-    // A value set in the inspector: COM 1 to 124.50.
+    // A value set in the watch list: COM 1 to 124.50.
     const row = page.locator(`#watch [data-token="${comToken}"]`);
     const radio = 'Radios!RadioComNav1';
     const pixels = await canvasPixels(page, radio);
@@ -518,7 +518,7 @@ try {
       const v = document.querySelector(`#watch [data-token="${t}"] .value`).textContent;
       return v === '0x2450' && v;
     }, comToken).catch(() => null);
-    check(shown === '0x2450', 'a value set in the inspector reaches the host and comes back', String(shown));
+    check(shown === '0x2450', 'a value set in the watch list reaches the host and comes back', String(shown));
     await settle(page);
     check((await canvasPixels(page, radio)) !== pixels, 'the radio shows the new frequency');
 

@@ -3,7 +3,7 @@
 import { send } from './connection.js';
 import { $ } from './dom.js';
 import { logLine } from './event_log.js';
-import { formatValue, renderSearch, renderWatch } from './inspector.js';
+import { formatValue, renderSearch, renderWatch } from './watch_list.js';
 import { paintGauge, reportFaults, settleIdle } from './painting.js';
 import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
 import { bitmaps, state } from './state.js';

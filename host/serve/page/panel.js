@@ -3,7 +3,7 @@
 // panel builder's tools, one module each; this one wires them and starts.
 import { connect, receive, send } from './connection.js';
 import { $ } from './dom.js';
-import { renderSearch } from './inspector.js';
+import { renderSearch } from './watch_list.js';
 import { draw, idle, waitsFor } from './painting.js';
 import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';

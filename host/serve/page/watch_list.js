@@ -1,4 +1,4 @@
-// The variable inspector: the catalogue searched, the watched variables'
+// The variable watch list: the catalogue searched, the watched variables'
 // values, and setting them.
 import { send } from './connection.js';
 import { $, element } from './dom.js';
