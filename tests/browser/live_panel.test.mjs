@@ -575,30 +575,38 @@ try {
   check(pageErrors.length === 0, 'the page raised no script errors', pageErrors.join('; '));
   await page.screenshot({ path: path.join(args.out, 'page_desktop.png') });
 
-  await group('a finger on a tablet', async () => {
-    const tablet = await browser.newContext({
-      viewport: { width: 1180, height: 820 },
-      deviceScaleFactor: 1,
-      hasTouch: true,
-      isMobile: false,
+  // A tablet in landscape and a phone, each with a finger: a tap on COM 1's
+  // fraction knob tunes the radio, and each screen is kept for a look.
+  const touchDevices = [
+    { name: 'tablet', viewport: { width: 1180, height: 820 }, deviceScaleFactor: 1, isMobile: false },
+    { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true },
+  ];
+  for (const device of touchDevices) {
+    await group(`a finger on a ${device.name}`, async () => {
+      const context = await browser.newContext({
+        viewport: device.viewport,
+        deviceScaleFactor: device.deviceScaleFactor,
+        hasTouch: true,
+        isMobile: device.isMobile,
+      });
+      const t = await context.newPage();
+      await t.goto(url);
+      await t.evaluate(() => window.panelPage.ready);
+      await t.evaluate((tok) => window.panelPage.send({ type: 'watch', tokens: [tok] }), comToken);
+      await until(t, (tok) => window.panelPage.value(tok) !== undefined, comToken);
+      const before = await t.evaluate((tok) => window.panelPage.value(tok), comToken);
+      const radio = 'Radios!RadioComNav1';
+      const knob = findArea(hello, radio, (a) => a.event === 65639 || /^COM ?1 fraction up$/i.test(a.event_name || ''));
+      check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
+      const p = await pagePoint(t, radio, ...centre(knob.area));
+      await t.touchscreen.tap(p.x, p.y);
+      const after = await until(t, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [comToken, before]);
+      check(after !== before, `a tap on the knob tuned COM 1 on a ${device.name}`, `0x${before.toString(16)} -> 0x${after.toString(16)}`);
+      await settle(t);
+      await t.screenshot({ path: path.join(args.out, `page_${device.name}.png`) });
+      await context.close();
     });
-    const t = await tablet.newPage();
-    await t.goto(url);
-    await t.evaluate(() => window.panelPage.ready);
-    await t.evaluate((tok) => window.panelPage.send({ type: 'watch', tokens: [tok] }), comToken);
-    await until(t, (tok) => window.panelPage.value(tok) !== undefined, comToken);
-    const before = await t.evaluate((tok) => window.panelPage.value(tok), comToken);
-    const radio = 'Radios!RadioComNav1';
-    const knob = findArea(hello, radio, (a) => a.event === 65639 || /^COM ?1 fraction up$/i.test(a.event_name || ''));
-    check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
-    const p = await pagePoint(t, radio, ...centre(knob.area));
-    await t.touchscreen.tap(p.x, p.y);
-    const after = await until(t, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [comToken, before]);
-    check(after !== before, 'a tap on the knob tuned COM 1', `0x${before.toString(16)} -> 0x${after.toString(16)}`);
-    await settle(t);
-    await t.screenshot({ path: path.join(args.out, 'page_tablet.png') });
-    await tablet.close();
-  });
+  }
 
   // An operation the page cannot paint is an error it shows, never a silent
   // gap: in the log, on the flash line, and the gauge outlined. (The next
