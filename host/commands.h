@@ -52,9 +52,6 @@ public:
     // it printed.
     virtual int scenario(const std::string& name, std::string& output);
 
-protected:
-    void set_host(PanelHost& host) { host_ = &host; }
-
 private:
     PanelHost* host_;
 };

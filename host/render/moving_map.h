@@ -12,9 +12,6 @@
 
 namespace panel::render {
 
-using panel::MapAircraft;
-using panel::MapPlace;
-
 struct MapArea {
     double x = 0;
     double y = 0;
