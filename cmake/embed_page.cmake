@@ -27,7 +27,7 @@ string(APPEND text "struct PageFile {\n    const char* name;\n    const unsigned
 string(APPEND text "const PageFile kPageFiles[] = {\n${table}    {nullptr, nullptr, 0, nullptr},\n};\n}  // namespace\n\n")
 string(APPEND text "std::optional<Resource> page_file(std::string_view path) {\n")
 string(APPEND text "    for (const PageFile* f = kPageFiles; f->name != nullptr; ++f)\n")
-string(APPEND text "        if (path == f->name) return Resource{std::string(reinterpret_cast<const char*>(f->bytes), f->size), f->type, false};\n")
+string(APPEND text "        if (path == f->name) return Resource{std::make_shared<const std::string>(reinterpret_cast<const char*>(f->bytes), f->size), f->type, false};\n")
 string(APPEND text "    return std::nullopt;\n}\n\n}  // namespace panel::serve\n")
 file(WRITE ${OUT}.new "${text}")
 file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)

@@ -271,7 +271,7 @@ const std::vector<Command> kCommands = {
      set_variable},
     {"update", nullptr, {count("update count")}, update},
     {"simulate", nullptr, {count("simulate count")}, simulate},
-    {"situation", "situation", {{"name", nullptr, ArgKind::Name}}, situation},
+    {"situation", "situation", {{"name", nullptr, ArgKind::Name}}, situation, Effect::Restarts},
     {"click", "press", {kGauge, kX, kY}, press},
     {"drag", "drag", {{"gauge", nullptr, ArgKind::Gauge, 0, 0, "", "", ArgPlace::Script}, kX, kY}, drag},
     {"release", "release", {}, release},
@@ -283,11 +283,11 @@ const std::vector<Command> kCommands = {
      {{"ident", "window", ArgKind::Window}, {"open", "window state", ArgKind::Flag, 0, 0, "open", "closed"}},
      window},
     {nullptr, "event", {{"id", "event", ArgKind::Event}}, event},
-    {nullptr, "watch", {{"tokens", nullptr, ArgKind::Names}}, watch},
+    {nullptr, "watch", {{"tokens", nullptr, ArgKind::Names}}, watch, Effect::Looks},
     {nullptr, "pause", {{"on", "pause", ArgKind::Flag, 0, 0, "true", "false"}}, pause},
     {nullptr, "step", {}, step},
     {nullptr, "speed", {{"factor", "speed", ArgKind::Speed}}, speed},
-    {nullptr, "scenario", {{"name", nullptr, ArgKind::Name}}, scenario},
+    {nullptr, "scenario", {{"name", nullptr, ArgKind::Name}}, scenario, Effect::Restarts},
 };
 
 }  // namespace

@@ -111,11 +111,21 @@ struct Arg {
     std::vector<std::string> names;
 };
 
+// What a command does to the flight: whether a page that only watches may
+// send it, and whether it costs the loop a whole flight (the live server
+// lets a client have few of those).
+enum class Effect {
+    Looks,     // changes nothing but what the sender is told
+    Operates,  // works a control, a failure, a window, the clock of the flight
+    Restarts,  // flies a fresh flight
+};
+
 struct Command {
     const char* script;   // the script's word, or null
     const char* message;  // the page message's type, or null
     std::vector<ArgRule> args;
     CommandOutcome (*run)(CommandSession& session, std::span<const Arg> args);
+    Effect effect = Effect::Operates;
 };
 
 // Every command.

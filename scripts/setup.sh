@@ -14,7 +14,7 @@ packages=(
   libgeographiclib-dev
   fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
-  libboost-dev nlohmann-json3-dev libfontconfig-dev
+  libboost-dev nlohmann-json3-dev libfontconfig-dev libqrencode-dev
   chromium
 )
 # Node.js and npm run the browser test; a machine that has them (from any

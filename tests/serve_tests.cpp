@@ -10,12 +10,23 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +37,7 @@
 #include "host/model/aircraft_source.h"
 #include "host/serve/request_guard.h"
 #include "host/serve/server.h"
+#include "host/serve/server_core.h"
 
 namespace {
 
@@ -35,8 +47,11 @@ namespace websocket = beast::websocket;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 using nlohmann::json;
+using panel::serve::Access;
 using panel::serve::LivePanel;
+using panel::serve::RequestGuard;
 using panel::serve::Server;
+using panel::serve::Tokens;
 
 const std::string kConfig = std::string(PANEL_DEMO_DIR) + "/panel.cfg";
 
@@ -57,10 +72,10 @@ protected:
     }
 
     // Raw bytes to the server; what it answers until it closes (or a second passes).
-    static std::string raw(const std::string& bytes) {
+    static std::string raw(const std::string& bytes, uint16_t port = server_->port()) {
         net::io_context ioc;
         tcp::socket socket(ioc);
-        socket.connect({net::ip::make_address("127.0.0.1"), server_->port()});
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
         net::write(socket, net::buffer(bytes));
         socket.shutdown(tcp::socket::shutdown_send);
         std::string answer;
@@ -79,9 +94,16 @@ protected:
         websocket::stream<tcp::socket> ws{ioc};
         beast::flat_buffer buffer;
 
-        Page() {
-            ws.next_layer().connect({net::ip::make_address("127.0.0.1"), server_->port()});
-            ws.handshake("127.0.0.1", "/live");
+        explicit Page(uint16_t port = server_->port(), const char* from = "127.0.0.1",
+                      const std::string& target = "/live", const std::string& cookie = "") {
+            // A page from another machine: another loopback address.
+            ws.next_layer().open(tcp::v4());
+            ws.next_layer().bind({net::ip::make_address(from), 0});
+            ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
+            if (!cookie.empty())
+                ws.set_option(websocket::stream_base::decorator(
+                    [cookie](websocket::request_type& r) { r.set(http::field::cookie, cookie); }));
+            ws.handshake("127.0.0.1", target);
         }
         json next() {
             buffer.consume(buffer.size());
@@ -395,10 +417,11 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
         if (frame.contains("gauges")) most = std::max(most, frame["gauges"].size());
     }
     EXPECT_GE(most, 60u);
-    page.send(R"({"type":"situation","name":"approach"})");
-    EXPECT_EQ(page.next_of("script")["exit"], 0);
+    // A situation there is not costs no fresh flight.
     page.send(R"({"type":"situation","name":"orbit"})");
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
+    page.send(R"({"type":"situation","name":"approach"})");
+    EXPECT_EQ(page.next_of("script")["exit"], 0);
 }
 
 // The names a request may use for the server, and the pages that may open
@@ -486,6 +509,276 @@ TEST_F(ServeTest, AFloodOfEventsIsListedAFewAFrame) {
     EXPECT_EQ(listed, kSent);
     EXPECT_LE(most, 64u);
     EXPECT_GT(most, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Pages are counted by the machine they come from: one machine's pages
+// cannot take every place (another loopback address stands for another
+// machine).
+TEST_F(ServeTest, OneMachinesPagesLeaveRoomForEveryoneElse) {
+    std::vector<std::unique_ptr<Page>> crowd;
+    std::string refused;
+    while (refused.empty() && crowd.size() <= panel::serve::kPagesPerAddress) {
+        try {
+            crowd.push_back(std::make_unique<Page>(server_->port(), "127.0.0.2"));
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+    }
+    EXPECT_EQ(crowd.size(), panel::serve::kPagesPerAddress);
+    EXPECT_FALSE(refused.empty());
+    Page page;
+    EXPECT_EQ(page.next()["type"], "hello");
+}
+
+// A picture is named by numbers: a name that is no picture's is refused
+// before anything is drawn or kept, and another spelling of a picture's
+// name gets the one already kept.
+TEST_F(ServeTest, NamesThatAreNoPicturesCostNothing) {
+    const std::string tail = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(raw("GET /background/0.png" + tail).substr(0, 12), "HTTP/1.1 200");
+    const size_t kept = server_->pictures_kept();
+    const std::string spellings[] = {"/background/0%d.png",   "/background/00%d.png",        "/background/+%d.png",
+                                     "/background/%de0.png",  "/bitmap/Radios/0%d/opaque.png", "/bitmap/Radios/%d.0/mask.png",
+                                     "/background/%d999999999999999999.png"};
+    int refused = 0;
+    for (int i = 0; i < 1000; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, spellings[i % std::size(spellings)].c_str(), i / 7);
+        refused += raw(std::string("GET ") + path + tail).substr(0, 12) == "HTTP/1.1 404";
+    }
+    EXPECT_EQ(refused, 1000);
+    // The same picture asked with a query: served, not made again.
+    EXPECT_EQ(raw("GET /background/0.png?again" + tail).substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(server_->pictures_kept(), kept);
+}
+
+// Counts the watched variable's updates a page gets in `span`.
+int updates_in(websocket::stream<tcp::socket>& ws, std::chrono::milliseconds span) {
+    int updates = 0;
+    beast::flat_buffer buffer;
+    for (auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+        buffer.consume(buffer.size());
+        ws.read(buffer);
+        updates += beast::buffers_to_string(buffer.data()).find("\"type\":\"vars\"") != std::string::npos;
+    }
+    return updates;
+}
+
+// A page asking for fresh flights as fast as it can gets about one a
+// second; a page watching the panel keeps its updates meanwhile.
+TEST_F(ServeTest, AFloodOfFreshFlightsLeavesOtherPagesTheirUpdates) {
+    Page watcher;
+    watcher.next_of("hello");
+    watcher.send(R"({"type":"watch","tokens":[1]})");
+    watcher.next_of("vars");
+    const auto span = std::chrono::milliseconds(3000);
+    const int calm = updates_in(watcher.ws, span);
+
+    std::atomic<bool> flooding{true};
+    int refused = 0, started = 0;
+    std::thread flood([&] {
+        Page flooder(server_->port(), "127.0.0.3");
+        flooder.next_of("hello");
+        std::thread reader([&] {
+            beast::error_code ec;
+            while (!ec) {
+                flooder.buffer.consume(flooder.buffer.size());
+                flooder.ws.read(flooder.buffer, ec);
+                std::string m = beast::buffers_to_string(flooder.buffer.data());
+                refused += m.find("one fresh flight a second") != std::string::npos;
+                started += m.find("\"type\":\"script\"") != std::string::npos;
+            }
+        });
+        while (flooding) {
+            flooder.send(R"({"type":"scenario","name":"cold_and_dark"})");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        beast::error_code ec;
+        flooder.ws.next_layer().shutdown(tcp::socket::shutdown_both, ec);
+        reader.join();
+    });
+    const int flooded = updates_in(watcher.ws, span);
+    flooding = false;
+    flood.join();
+    EXPECT_GT(refused, 50);
+    EXPECT_LE(started, 2 + 3 + 1) << "two at once, then one a second";
+    EXPECT_GE(flooded, calm * 3 / 4) << "calm: " << calm << " updates in 3 s";
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kOperateToken = "operate-0123456789abcdef";
+const std::string kWatchToken = "watch-0123456789abcdef";
+
+// A server other machines can reach, as `serve --listen` makes it: it asks
+// for its tokens.
+class TokenServeTest : public ServeTest {
+protected:
+    static void SetUpTestSuite() {
+        panel_ = std::make_unique<LivePanel>(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig),
+                                             panel::model::make_aircraft_source);
+        server_ = std::make_unique<Server>(*panel_, "127.0.0.1", 0, std::vector<std::string>{},
+                                           Tokens{kOperateToken, kWatchToken});
+        thread_ = std::thread([] { server_->run(false); });
+    }
+};
+
+TEST_F(TokenServeTest, EveryRequestCarriesTheToken) {
+    const std::string cookie = "Cookie: theme=night; " + RequestGuard::cookie_name(server_->port()) + "=";
+    const std::string end = "Host: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const std::string upgrade =
+        "GET /live HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
+        "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\nHost: 127.0.0.1\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"the page without its token", "GET / HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a picture without it", "GET /background/0.png HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a token one letter off", "GET /?token=operate-0123456789abcdee HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a token cut short", "GET /?token=operate-0123 HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a wrong token in the cookie", "GET / HTTP/1.1\r\n" + cookie + "x\r\n" + end, "HTTP/1.1 403"},
+        {"the page with its token", "GET /?token=" + kOperateToken + " HTTP/1.1\r\n" + end, "HTTP/1.1 200"},
+        {"the page with the watching token", "GET /?token=" + kWatchToken + " HTTP/1.1\r\n" + end, "HTTP/1.1 200"},
+        {"a picture with the cookie", "GET /background/0.png HTTP/1.1\r\n" + cookie + kOperateToken + "\r\n" + end,
+         "HTTP/1.1 200"},
+        {"the live panel without it", upgrade + "\r\n", "HTTP/1.1 403"},
+        {"the live panel with the cookie", upgrade + cookie + kWatchToken + "\r\n\r\n", "HTTP/1.1 101"},
+    };
+    for (const Case& c : cases) {
+        std::string answer = raw(c.request);
+        EXPECT_EQ(answer.substr(0, std::string(c.status).size()), c.status) << c.what << ": " << answer.substr(0, 80);
+    }
+    // The page opened with its token keeps it in a cookie only it sends.
+    std::string page = raw("GET /?token=" + kOperateToken + " HTTP/1.1\r\n" + end);
+    EXPECT_NE(page.find("Set-Cookie: " + RequestGuard::cookie_name(server_->port()) + "=" + kOperateToken +
+                        "; Path=/; HttpOnly; SameSite=Strict"),
+              std::string::npos)
+        << page.substr(0, 400);
+}
+
+TEST_F(TokenServeTest, AWatchingPageWatchesAndOperatesNothing) {
+    const std::string press = R"({"type":"press","gauge":"Radios!RadioComNav1","x":100,"y":40})";
+    Page watcher(server_->port(), "127.0.0.1", "/live?token=" + kWatchToken);
+    watcher.next_of("hello");
+    json access = watcher.next_of("access");
+    EXPECT_EQ(access["operates"], false);
+    EXPECT_EQ(access["shared"], true);
+    for (const std::string& message : {press, std::string(R"({"type":"fail","key":4,"on":true})"),
+                                       std::string(R"({"type":"situation","name":"cruise"})")}) {
+        watcher.send(message);
+        EXPECT_NE(watcher.next_of("error")["message"].get<std::string>().find("watches"), std::string::npos) << message;
+    }
+    watcher.send(R"({"type":"watch","tokens":[1]})");
+    EXPECT_TRUE(watcher.next_of("vars")["values"].contains("1"));
+
+    Page pilot(server_->port(), "127.0.0.1", "/live",
+               RequestGuard::cookie_name(server_->port()) + "=" + kOperateToken);
+    pilot.next_of("hello");
+    EXPECT_EQ(pilot.next_of("access")["operates"], true);
+}
+
+// Who may do what, by the token in the address or else in the cookie.
+TEST(RequestGuard, TokensGrantOperatingOrWatching) {
+    const std::string jar = RequestGuard::cookie_name(8080) + "=";
+    struct Case {
+        const char* what;
+        Tokens tokens;
+        std::string target, cookies;
+        Access access;
+    } cases[] = {
+        {"no token asked", {}, "/", "", Access::Operate},
+        {"no token asked, read-only", {"", "", true}, "/", "", Access::Watch},
+        {"none given", {kOperateToken, kWatchToken}, "/", "", Access::None},
+        {"operate in the address", {kOperateToken, kWatchToken}, "/?token=" + kOperateToken, "", Access::Operate},
+        {"watch in the address", {kOperateToken, kWatchToken}, "/live?token=" + kWatchToken, "", Access::Watch},
+        {"among other fields", {kOperateToken, kWatchToken}, "/?layout=radios&token=" + kWatchToken + "&x=1", "",
+         Access::Watch},
+        {"operate in the cookie", {kOperateToken, kWatchToken}, "/", "a=b; " + jar + kOperateToken, Access::Operate},
+        {"another port's cookie", {kOperateToken, kWatchToken}, "/",
+         RequestGuard::cookie_name(8081) + "=" + kOperateToken, Access::None},
+        {"the address wins over the cookie", {kOperateToken, kWatchToken}, "/?token=" + kWatchToken,
+         jar + kOperateToken, Access::Watch},
+        {"read-only: the operating token watches", {kOperateToken, kWatchToken, true}, "/?token=" + kOperateToken, "",
+         Access::None},
+        {"a prefix of the token", {kOperateToken, kWatchToken}, "/?token=" + kOperateToken.substr(0, 20), "",
+         Access::None},
+        {"the token and more", {kOperateToken, kWatchToken}, "/?token=" + kOperateToken + "0", "", Access::None},
+    };
+    for (const Case& c : cases) {
+        RequestGuard guard({}, c.tokens);
+        guard.set_port(8080);
+        EXPECT_EQ(guard.access(c.target, c.cookies), c.access) << c.what;
+    }
+    EXPECT_NO_THROW(panel::serve::check_token(panel::serve::new_token(), "--token"));
+    EXPECT_NE(panel::serve::new_token(), panel::serve::new_token());
+    for (const char* bad : {"short", "sixteen-letters!", "has space in it 123", ""})
+        EXPECT_THROW(panel::serve::check_token(bad, "--token"), std::invalid_argument) << bad;
+}
+
+// The CPU time a process has used so far, from /proc.
+double cpu_seconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command's name (which may hold spaces): utime and
+    // stime are the 12th and 13th of them.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A server out of file descriptors waits a moment before it accepts again
+// instead of spinning on the connections it cannot take.
+TEST(ServeLimits, OutOfFileDescriptorsTheServerWaitsInsteadOfSpinning) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit limit{96, 96};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        dup2(out[1], STDOUT_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(PANEL_HOST, PANEL_HOST, "serve", kConfig.c_str(), "--port", "0", "--modules", PANEL_GAUGE_DIR,
+              "--paused", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* said = fdopen(out[0], "r");
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, said), nullptr);
+    unsigned port = 0;
+    ASSERT_EQ(std::sscanf(line, "serving http://127.0.0.1:%u/", &port), 1) << line;
+
+    // Clients that connect and say nothing, more than the server has descriptors for.
+    net::io_context ioc;
+    std::vector<tcp::socket> clients;
+    for (int i = 0; i < 150; ++i) {
+        clients.emplace_back(ioc);
+        clients.back().connect({net::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double before = cpu_seconds(child);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double used = cpu_seconds(child) - before;
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::fclose(said);
+    EXPECT_LT(used, 0.5) << "CPU seconds in 2 s, out of descriptors";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //   panelhost run SCRIPT...     run panel scripts
 //   panelhost render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]
 //                               draw panel windows to a picture
-//   panelhost serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--scenario FILE] [--paused]
+//   panelhost serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--token T] [--watch-token T]
+//                          [--read-only] [--scenario FILE] [--paused]
 //                               the live panel in a browser
 //
 // --modules DIR, before or after the other arguments, says where module
@@ -43,8 +44,11 @@ const char kUsage[] =
     "  run SCRIPT...      run panel scripts (exit 0: all expectations held, 1: some failed, 2: script error)\n"
     "  render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]\n"
     "                     draw the open panel windows (or one) after an optional script set the state\n"
-    "  serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--scenario FILE] [--paused]\n"
-    "                     the live panel in a browser (default http://127.0.0.1:8080/)\n";
+    "  serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--token T] [--watch-token T]\n"
+    "        [--read-only] [--scenario FILE] [--paused]\n"
+    "                     the live panel in a browser (default http://127.0.0.1:8080/); listening beyond\n"
+    "                     this machine, it asks for a token (made at start unless given) to operate, and\n"
+    "                     another to watch; --read-only: every page only watches\n";
 
 // Files and scripts are named as they are; a word that starts with a dash
 // is an option, and `check` and `run` take none but --modules.

@@ -413,17 +413,28 @@ private:
     Watch& watch_;
 };
 
-std::optional<std::string> PageProtocol::handle(const json& message, Watch& watch) {
+std::optional<std::string> PageProtocol::handle(const json& message, Watch& watch, const PageRights& rights) {
     if (!message.is_object()) throw fatal("a message must be a JSON object");
     const std::string& type = field(message, "type", json::value_t::string).get_ref<const std::string&>();
     const Command* command = message_command(type);
     if (command == nullptr) throw fatal("unknown message type \"" + type + "\"");
     std::vector<WrittenArg> fields = message_fields(*command, message);
+    if (command->effect != Effect::Looks && !rights.operates)
+        throw MessageError{"this page watches the panel; it cannot " + type};
     PageSession session(loop_, watch);
     CommandOutcome outcome;
+    RestartBudget* spent = nullptr;
     try {
-        outcome = command->run(session, read_message_args(*command, fields, session));
+        std::vector<Arg> args = read_message_args(*command, fields, session);
+        spent = command->effect == Effect::Restarts ? rights.restarts : nullptr;
+        if (spent != nullptr && !spent->take(RestartBudget::Clock::now())) {
+            spent = nullptr;
+            throw CommandError("one fresh flight a second: " + type + " again in a moment");
+        }
+        outcome = command->run(session, args);
     } catch (const CommandError& e) {
+        // A flight refused before it started (no such scenario, say) costs nothing.
+        if (spent != nullptr) spent->give_back();
         throw MessageError{e.what()};
     }
     if (!outcome.reply) return std::nullopt;

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "host/panel_host.h"
+#include "host/serve/restart_budget.h"
 
 namespace panel {
 class GaugeState;
@@ -39,6 +40,13 @@ struct MessageError {
     bool fatal = false;
 };
 
+// What a page may do: operate the panel or only watch it, and the budget of
+// fresh flights its client has (none: no limit).
+struct PageRights {
+    bool operates = true;
+    RestartBudget* restarts = nullptr;
+};
+
 class PageProtocol {
 public:
     explicit PageProtocol(UpdateLoop& loop);
@@ -58,8 +66,9 @@ public:
     std::optional<std::string> vars(Watch& watch) const;
 
     // Acts on one message of a page. A script reply (scenario, situation)
-    // is returned for the page that asked.
-    std::optional<std::string> handle(const nlohmann::json& message, Watch& watch);
+    // is returned for the page that asked. A page that only watches may
+    // only watch; a fresh flight beyond the budget is refused.
+    std::optional<std::string> handle(const nlohmann::json& message, Watch& watch, const PageRights& rights);
 
 private:
     struct GaugeSlot {

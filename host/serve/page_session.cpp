@@ -3,6 +3,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <chrono>
 #include <deque>
 
 #include <nlohmann/json.hpp>
@@ -20,13 +21,25 @@ using nlohmann::json;
 
 namespace {
 
+// How long a page that is being closed may take to read why.
+constexpr auto kClosingTime = std::chrono::seconds(3);
+
 std::string error_message(const std::string& text) { return json{{"type", "error"}, {"message", text}}.dump(); }
 
 // One page's WebSocket.
 class PageSession final : public PageLink, public std::enable_shared_from_this<PageSession> {
 public:
-    PageSession(tcp::socket&& socket, ServerCore& core) : ws_(std::move(socket)), core_(core) {}
-    ~PageSession() override { core_.pages.erase(this); }
+    PageSession(tcp::socket&& socket, ServerCore& core, PageOpener opener)
+        : ws_(std::move(socket)), core_(core), address_(std::move(opener.address)), operates_(opener.operates) {
+        forget_idle_clients();
+        ++core_.connections;
+        ++core_.clients[address_].pages;
+    }
+    ~PageSession() override {
+        core_.pages.erase(this);
+        --core_.connections;
+        --core_.clients[address_].pages;
+    }
 
     void start(const http::request<http::empty_body>& request) {
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -50,10 +63,21 @@ public:
     Watch& watch() override { return watch_; }
 
 private:
+    // Addresses without pages whose budget has come back are forgotten.
+    void forget_idle_clients() {
+        auto now = RestartBudget::Clock::now();
+        std::erase_if(core_.clients, [&](auto& c) { return c.second.pages == 0 && c.second.restarts.full(now); });
+    }
+
     void on_accept(beast::error_code ec) {
         if (ec) return;
         core_.pages.insert(this);
         send(std::make_shared<const std::string>(core_.protocol.hello()));
+        // A page that may not operate, or a server that asks for tokens,
+        // says so; a page told nothing operates a panel nobody shares.
+        if (!operates_ || core_.guard.tokens().required())
+            send(std::make_shared<const std::string>(
+                json{{"type", "access"}, {"operates", operates_}, {"shared", core_.guard.tokens().required()}}.dump()));
         send(std::make_shared<const std::string>(core_.protocol.full_frame()));
         read();
     }
@@ -77,7 +101,8 @@ private:
         json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (message.is_discarded()) return fail("a message must be JSON");
         try {
-            if (auto reply = core_.protocol.handle(message, watch_)) send(std::make_shared<const std::string>(*reply));
+            PageRights rights{operates_, &core_.clients[address_].restarts};
+            if (auto reply = core_.protocol.handle(message, watch_, rights)) send(std::make_shared<const std::string>(*reply));
             if (auto values = core_.protocol.vars(watch_)) send(std::make_shared<const std::string>(*values));
         } catch (const MessageError& e) {
             if (e.fatal) return fail(e.message);
@@ -88,8 +113,13 @@ private:
         read();
     }
 
-    // A malformed message: the page is told why, then the connection closes.
+    // A malformed message: the page is told why, then the connection closes,
+    // within a few seconds whether the page reads or not.
     void fail(const std::string& why) {
+        websocket::stream_base::timeout brief = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        brief.handshake_timeout = kClosingTime;
+        brief.idle_timeout = kClosingTime;
+        ws_.set_option(brief);
         behind_ = false;
         queue_.push_back(std::make_shared<const std::string>(error_message(why)));
         closing_ = true;
@@ -127,14 +157,17 @@ private:
     beast::flat_buffer buffer_;
     std::deque<Message> queue_;
     Watch watch_;
+    const std::string address_;
+    const bool operates_;
     bool closing_ = false;
     bool behind_ = false;
 };
 
 }  // namespace
 
-void open_page(tcp::socket socket, const http::request<http::empty_body>& request, ServerCore& core) {
-    std::make_shared<PageSession>(std::move(socket), core)->start(request);
+void open_page(tcp::socket socket, const http::request<http::empty_body>& request, ServerCore& core,
+               PageOpener opener) {
+    std::make_shared<PageSession>(std::move(socket), core, std::move(opener))->start(request);
 }
 
 }  // namespace panel::serve

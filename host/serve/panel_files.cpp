@@ -8,6 +8,7 @@
 #include "framework/numbers/windows.h"
 #include "host/files.h"
 #include "host/limits.h"
+#include "host/resources.h"
 #include "host/serve/update_loop.h"
 
 namespace panel::serve {
@@ -17,13 +18,37 @@ namespace {
 constexpr size_t kFontBytes = 16u << 20;
 
 // A number written one way only, without leading zeros, so that each
-// picture has one name (and one place in the cache).
+// picture has one name.
 std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
     if (text.size() > 1 && text[0] == '0') return std::nullopt;
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > high) return std::nullopt;
     return value;
+}
+
+// "NAME.png" or "NAME-night.png": NAME, and whether it is the night one.
+std::optional<std::pair<std::string_view, bool>> png_name(std::string_view file) {
+    if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return std::nullopt;
+    std::string_view name = file.substr(0, file.size() - 4);
+    bool night = name.size() > 6 && name.substr(name.size() - 6) == "-night";
+    if (night) name.remove_suffix(6);
+    return std::make_pair(name, night);
+}
+
+std::optional<render::SurfaceKind> surface_kind(std::string_view name) {
+    if (name == "opaque") return render::SurfaceKind::Opaque;
+    if (name == "transparent") return render::SurfaceKind::Transparent;
+    if (name == "overlay") return render::SurfaceKind::Overlay;
+    if (name == "mask") return render::SurfaceKind::Mask;
+    return std::nullopt;
+}
+
+const char* font_pattern(std::string_view name) {
+    return name == "quartz.ttf"      ? "DSEG14 Classic:style=Regular"
+           : name == "sans.ttf"      ? "Liberation Sans:style=Regular"
+           : name == "sans-bold.ttf" ? "Liberation Sans:style=Bold"
+                                     : nullptr;
 }
 
 std::string font_file(const char* pattern) {
@@ -48,94 +73,147 @@ std::string font_file(const char* pattern) {
     return file;
 }
 
-std::string png(const render::Surface& image) { return render::png_bytes(image.get()); }
+std::shared_ptr<const std::string> png(cairo_surface_t* image) {
+    return std::make_shared<const std::string>(render::png_bytes(image));
+}
 
 }  // namespace
 
-PanelFiles::PanelFiles(UpdateLoop& loop) : loop_(loop), flight_(loop.flight()) {}
+// One picture or font to make, named by its key.
+struct PanelFiles::Job {
+    enum class What { Bitmap, Background, Font } what;
+    std::string key;
+    std::string module_file;
+    uint32_t id = 0;
+    render::SurfaceKind kind = render::SurfaceKind::Opaque;
+    bool night = false;
+    WindowConfig window;
+    const char* font = nullptr;
+};
 
-std::optional<Resource> PanelFiles::resource(std::string_view path) {
-    // A fresh flight loaded the modules afresh: their bitmaps are new.
-    if (flight_ != loop_.flight()) {
-        flight_ = loop_.flight();
-        renderer_.forget_bitmaps();
+struct PanelFiles::Workshop {
+    render::Renderer renderer;
+    std::map<std::string, ModuleResources> modules;
+
+    Answer make(const Job& job) {
+        try {
+            switch (job.what) {
+            case Job::What::Bitmap: {
+                auto module = modules.find(job.module_file);
+                if (module == modules.end())
+                    module = modules.emplace(job.module_file, read_module_resources(job.module_file)).first;
+                render::Surface image = renderer.bitmap_image(module->second, job.id, job.kind, job.night);
+                if (!image) return {};
+                return {Resource{png(image.get()), "image/png", true}, {}};
+            }
+            case Job::What::Background:
+                return {Resource{png(renderer.window_background(job.window, job.night)), "image/png", true}, {}};
+            case Job::What::Font: {
+                std::string file = font_file(job.font);
+                if (file.empty()) return {};
+                std::vector<uint8_t> bytes = read_regular_file(file, kFontBytes, "font");
+                return {Resource{std::make_shared<const std::string>(bytes.begin(), bytes.end()), "font/ttf", true}, {}};
+            }
+            }
+        } catch (const std::exception& e) {
+            return {std::nullopt, e.what()};
+        }
+        return {};
     }
+};
+
+PanelFiles::PanelFiles(UpdateLoop& loop) : loop_(loop), workshop_(std::make_unique<Workshop>()) {}
+
+PanelFiles::~PanelFiles() = default;
+
+void PanelFiles::set_post(Post post) {
+    {
+        std::lock_guard lock(post_mutex_);
+        post_ = std::move(post);
+    }
+    if (!post_) waiting_.clear();
+}
+
+void PanelFiles::fetch(std::string_view path, Reply reply) {
     path = path.substr(0, path.find('?'));
-    if (path == "/") return page_file("index.html");
     auto starts = [&](std::string_view prefix) { return path.substr(0, prefix.size()) == prefix; };
-    if (starts("/bitmap/")) return bitmap(path.substr(8));
-    if (starts("/background/")) return background(path.substr(12));
-    if (starts("/map/")) {
+    Job job;
+    if (starts("/bitmap/")) {
+        // MODULE/ID/KIND[-night].png
+        std::string_view rest = path.substr(8);
+        size_t slash = rest.find('/'), second = slash == std::string_view::npos ? slash : rest.find('/', slash + 1);
+        if (second == std::string_view::npos) return reply({});
+        const Module* module = loop_.host().module(std::string(rest.substr(0, slash)));
+        auto id = whole_number(rest.substr(slash + 1, second - slash - 1), static_cast<uint32_t>(limits::kBitmapIdMax));
+        auto file = png_name(rest.substr(second + 1));
+        std::optional<render::SurfaceKind> kind = surface_kind(file ? file->first : std::string_view());
+        if (module == nullptr || !id || !kind || module->resources().bitmap(*id) == nullptr) return reply({});
+        job = {Job::What::Bitmap, "bitmap/" + module->name() + "/" + std::to_string(*id) + "/" +
+                                      std::to_string(static_cast<int>(*kind)) + (file->second ? "/night" : ""),
+               module->path(), *id, *kind, file->second, {}, nullptr};
+    } else if (starts("/background/")) {
+        // IDENT.png or IDENT-night.png
+        auto file = png_name(path.substr(12));
+        auto ident = file ? whole_number(file->first, UINT32_MAX) : std::nullopt;
+        const WindowConfig* window = ident ? loop_.config().window(*ident) : nullptr;
+        if (window == nullptr || window->background.empty()) return reply({});
+        job = {Job::What::Background, "background/" + std::to_string(*ident) + (file->second ? "/night" : ""), {}, 0,
+               render::SurfaceKind::Opaque, file->second, *window, nullptr};
+    } else if (starts("/fonts/")) {
+        const char* pattern = font_pattern(path.substr(7));
+        if (pattern == nullptr) return reply({});
+        job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), {}, 0, render::SurfaceKind::Opaque, false, {},
+               pattern};
+    } else if (starts("/map/")) {
         std::string_view seq = path.substr(5);
-        if (seq.size() < 5 || seq.substr(seq.size() - 4) != ".png" || !whole_number(seq.substr(0, seq.size() - 4), UINT32_MAX))
-            return std::nullopt;
-        return map_picture();
+        if (seq.size() < 5 || seq.substr(seq.size() - 4) != ".png" ||
+            !whole_number(seq.substr(0, seq.size() - 4), UINT32_MAX))
+            return reply({});
+        return reply({map_picture(), {}});
+    } else {
+        if (path.find('/', 1) != std::string_view::npos) return reply({});
+        std::string name = path == "/" ? "index.html" : std::string(path.substr(1));
+        if (auto it = made_.find("page/" + name); it != made_.end()) return reply({it->second, {}});
+        std::optional<Resource> file = page_file(name);
+        if (file) made_.emplace("page/" + name, *file);
+        return reply({std::move(file), {}});
     }
-    if (starts("/fonts/")) return font(path.substr(7));
-    if (path.find('/', 1) != std::string_view::npos) return std::nullopt;
-    return page_file(path.substr(1));
+    if (auto it = made_.find(job.key); it != made_.end()) return reply({it->second, {}});
+    prepare(std::move(job), std::move(reply));
 }
 
-std::optional<Resource> PanelFiles::bitmap(std::string_view rest) {
-    // MODULE/ID/KIND[-night].png
-    size_t a = rest.find('/'), b = a == std::string_view::npos ? a : rest.find('/', a + 1);
-    if (b == std::string_view::npos || rest.size() < b + 5 || rest.substr(rest.size() - 4) != ".png") return std::nullopt;
-    std::string key(rest);
-    if (auto it = cache_.find("bitmap/" + key); it != cache_.end()) return it->second;
-    const Module* module = loop_.host().module(std::string(rest.substr(0, a)));
-    auto id = whole_number(rest.substr(a + 1, b - a - 1), static_cast<uint32_t>(limits::kBitmapIdMax));
-    std::string_view kind_name = rest.substr(b + 1, rest.size() - b - 5);
-    bool night = kind_name.size() > 6 && kind_name.substr(kind_name.size() - 6) == "-night";
-    if (night) kind_name.remove_suffix(6);
-    std::optional<render::SurfaceKind> kind;
-    if (kind_name == "opaque") kind = render::SurfaceKind::Opaque;
-    if (kind_name == "transparent") kind = render::SurfaceKind::Transparent;
-    if (kind_name == "overlay") kind = render::SurfaceKind::Overlay;
-    if (kind_name == "mask") kind = render::SurfaceKind::Mask;
-    if (module == nullptr || !id || !kind) return std::nullopt;
-    render::Surface image = renderer_.bitmap_image(module->resources(), *id, *kind, night);
-    if (!image) return std::nullopt;
-    return cache_.emplace("bitmap/" + key, Resource{png(image), "image/png", true}).first->second;
+void PanelFiles::prepare(Job job, Reply reply) {
+    auto [waiting, first] = waiting_.try_emplace(job.key);
+    waiting->second.push_back(std::move(reply));
+    if (!first) return;
+    worker_.run([this, job = std::move(job)] {
+        Answer answer = workshop_->make(job);
+        std::lock_guard lock(post_mutex_);
+        if (post_) post_([this, key = job.key, answer = std::move(answer)] { finish(key, answer); });
+    });
 }
 
-std::optional<Resource> PanelFiles::background(std::string_view rest) {
-    // IDENT.png or IDENT-night.png
-    if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return std::nullopt;
-    std::string_view name = rest.substr(0, rest.size() - 4);
-    bool night = name.size() > 6 && name.substr(name.size() - 6) == "-night";
-    if (night) name.remove_suffix(6);
-    auto ident = whole_number(name, UINT32_MAX);
-    const WindowConfig* window = ident ? loop_.config().window(*ident) : nullptr;
-    if (window == nullptr || window->background.empty()) return std::nullopt;
-    std::string key = "background/" + std::string(rest);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    return cache_.emplace(key, Resource{render::png_bytes(renderer_.window_background(*window, night)), "image/png", true})
-        .first->second;
+void PanelFiles::finish(const std::string& key, Answer answer) {
+    if (answer.resource) {
+        made_.emplace(key, *answer.resource);
+        kept_ = made_.size();
+    }
+    auto waiting = waiting_.find(key);
+    if (waiting == waiting_.end()) return;
+    std::vector<Reply> replies = std::move(waiting->second);
+    waiting_.erase(waiting);
+    for (Reply& reply : replies) reply(answer);
 }
 
 std::optional<Resource> PanelFiles::map_picture() {
     const WindowConfig* window = loop_.config().window(::sim::kWindowGps);
     if (window == nullptr) return std::nullopt;
     // Drawn once for each position the frames announce, whoever asks.
-    if (map_drawn_seq_ != loop_.map_seq() || map_png_.empty()) {
-        map_png_ = png(renderer_.gps_map_image(loop_.host(), *window));
+    if (map_drawn_seq_ != loop_.map_seq() || !map_png_) {
+        map_png_ = png(renderer_.gps_map_image(loop_.host(), *window).get());
         map_drawn_seq_ = loop_.map_seq();
     }
     return Resource{map_png_, "image/png", false};
-}
-
-std::optional<Resource> PanelFiles::font(std::string_view name) {
-    const char* pattern = name == "quartz.ttf"      ? "DSEG14 Classic:style=Regular"
-                          : name == "sans.ttf"      ? "Liberation Sans:style=Regular"
-                          : name == "sans-bold.ttf" ? "Liberation Sans:style=Bold"
-                                                    : nullptr;
-    if (pattern == nullptr) return std::nullopt;
-    std::string key = "fonts/" + std::string(name);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    std::string file = font_file(pattern);
-    if (file.empty()) return std::nullopt;
-    std::vector<uint8_t> bytes = read_regular_file(file, kFontBytes, "font");
-    return cache_.emplace(key, Resource{std::string(bytes.begin(), bytes.end()), "font/ttf", true}).first->second;
 }
 
 }  // namespace panel::serve

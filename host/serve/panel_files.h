@@ -1,23 +1,33 @@
 // What the live panel serves over HTTP: the page's files (built into the
 // host), the modules' bitmaps as PNG, the windows' backgrounds, the GPS
-// window's moving map and the fonts the panel's texts use. Bitmaps,
-// backgrounds and fonts are made once and kept.
+// window's moving map and the fonts the panel's texts use.
+//
+// Bitmaps, backgrounds and fonts are prepared once, on a thread of their
+// own (the update loop never waits for one), and kept: every response
+// shares the one copy. A picture is named by numbers, read as numbers
+// before they name anything, so a path that names no picture costs nothing.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/render/gauge_renderer.h"
+#include "host/serve/picture_worker.h"
 
 namespace panel::serve {
 
 class UpdateLoop;
 
-// A file the server sends: its bytes and their type.
+// A file the server sends: its bytes, shared by every response, and their type.
 struct Resource {
-    std::string body;
+    std::shared_ptr<const std::string> body;
     std::string content_type;
     // Bitmaps, backgrounds and fonts do not change while the server runs.
     bool immutable = false;
@@ -29,24 +39,54 @@ std::optional<Resource> page_file(std::string_view path);
 class PanelFiles {
 public:
     explicit PanelFiles(UpdateLoop& loop);
+    ~PanelFiles();
 
-    // A file of the page, a bitmap, a background, the map, a font; nothing
-    // for any other path.
-    std::optional<Resource> resource(std::string_view path);
+    // The answer to a request: the file, or nothing for a path that names
+    // none; `error` when it could not be made (a picture file unreadable).
+    struct Answer {
+        std::optional<Resource> resource;
+        std::string error;
+    };
+    using Reply = std::function<void(Answer)>;
+    // Runs a reply on the server's thread.
+    using Post = std::function<void(std::function<void()>)>;
+
+    // Answers `path`: at once when it can (a page file, a picture made
+    // already, the map, nothing), else once the picture is made, through
+    // the post the server gave (the request waits; the loop does not).
+    void fetch(std::string_view path, Reply reply);
+    // The server's way back to its thread; null when it goes (replies still
+    // waiting are dropped, on the calling thread).
+    void set_post(Post post);
+
+    // Pictures and fonts kept so far.
+    size_t kept() const { return kept_; }
 
 private:
-    std::optional<Resource> bitmap(std::string_view rest);
-    std::optional<Resource> background(std::string_view rest);
+    struct Job;
+    void prepare(Job job, Reply reply);
+    void finish(const std::string& key, Answer answer);
     std::optional<Resource> map_picture();
-    std::optional<Resource> font(std::string_view name);
 
     UpdateLoop& loop_;
+    // Draws the map, on the server's thread.
     render::Renderer renderer_;
-    // The flight whose module bitmaps the renderer holds.
-    uint64_t flight_ = 0;
     uint64_t map_drawn_seq_ = 0;
-    std::string map_png_;
-    std::map<std::string, Resource> cache_;
+    std::shared_ptr<const std::string> map_png_;
+    // On the server's thread: what is made, and the replies waiting for
+    // what is being made.
+    std::map<std::string, Resource> made_;
+    std::map<std::string, std::vector<Reply>> waiting_;
+    std::atomic<size_t> kept_{0};
+
+    std::mutex post_mutex_;
+    Post post_;
+    // What the picture thread draws with: its own renderer, and the
+    // modules' bitmaps read from their files.
+    struct Workshop;
+    std::unique_ptr<Workshop> workshop_;
+    // Last: it goes first, finishing its job before the rest goes.
+    PictureWorker worker_;
 };
 
 }  // namespace panel::serve

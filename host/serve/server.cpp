@@ -26,16 +26,17 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 namespace {
 
 // The names the server answers to: the allowed ones and the one it listens on.
-RequestGuard guard_of(const std::string& address, std::vector<std::string> allowed) {
+RequestGuard guard_of(const std::string& address, std::vector<std::string> allowed, Tokens tokens) {
     allowed.push_back(address);
-    return RequestGuard(std::move(allowed));
+    return RequestGuard(std::move(allowed), std::move(tokens));
 }
 
 }  // namespace
 
 struct Server::Impl {
-    Impl(LivePanel& p, const std::string& address, uint16_t port, std::vector<std::string> allowed)
-        : core(p.loop, p.protocol, p.files, guard_of(address, std::move(allowed))), ioc(1), acceptor(ioc), accept_pause(ioc), timer(ioc), signals(ioc) {
+    Impl(LivePanel& p, const std::string& address, uint16_t port, std::vector<std::string> allowed, Tokens tokens)
+        : core(p.loop, p.protocol, p.files, guard_of(address, std::move(allowed), std::move(tokens))), ioc(1),
+          acceptor(ioc), accept_pause(ioc), timer(ioc), signals(ioc) {
         boost::system::error_code ec;
         auto ip = net::ip::make_address(address, ec);
         if (ec) throw std::runtime_error("\"" + address + "\" is not an IP address");
@@ -45,7 +46,11 @@ struct Server::Impl {
         if (!ec) acceptor.bind(endpoint, ec);
         if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
         if (ec) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message());
+        core.guard.set_port(acceptor.local_endpoint().port());
+        // Pictures made on their own thread come back to this one.
+        core.files.set_post([this](std::function<void()> reply) { net::post(ioc, std::move(reply)); });
     }
+    ~Impl() { core.files.set_post(nullptr); }
     void accept();
     void tick();
     void cycle();
@@ -107,14 +112,16 @@ void Server::Impl::cycle() {
     }
 }
 
-Server::Server(LivePanel& panel, const std::string& address, uint16_t port, std::vector<std::string> allowed_hosts)
-    : impl_(std::make_unique<Impl>(panel, address, port, std::move(allowed_hosts))) {}
+Server::Server(LivePanel& panel, const std::string& address, uint16_t port, std::vector<std::string> allowed_hosts,
+               Tokens tokens)
+    : impl_(std::make_unique<Impl>(panel, address, port, std::move(allowed_hosts), std::move(tokens))) {}
 
 Server::~Server() = default;
 
 uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
 
 uint64_t Server::bytes_sent() const { return impl_->core.bytes_sent; }
+size_t Server::pictures_kept() const { return impl_->core.files.kept(); }
 
 void Server::run(bool signals) {
     if (signals) {

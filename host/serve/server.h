@@ -11,17 +11,19 @@
 #include <vector>
 
 #include "host/serve/live_panel.h"
+#include "host/serve/request_guard.h"
 
 namespace panel::serve {
 
 class Server {
 public:
     // Listens on `address`:`port` (port 0: any free port), answering to
-    // the loopback names, IP addresses, `address` and `allowed_hosts`
+    // the loopback names, IP addresses, `address` and `allowed_hosts`, and
+    // only to requests with one of `tokens` when it asks for any
     // (request_guard.h). Throws std::runtime_error naming the address when
     // it cannot.
     Server(LivePanel& panel, const std::string& address, uint16_t port,
-           std::vector<std::string> allowed_hosts = {});
+           std::vector<std::string> allowed_hosts = {}, Tokens tokens = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -33,6 +35,8 @@ public:
     void stop();
     // Bytes of WebSocket messages handed to pages so far.
     uint64_t bytes_sent() const;
+    // Pictures and fonts prepared and kept so far.
+    size_t pictures_kept() const;
 
 private:
     struct Impl;

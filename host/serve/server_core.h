@@ -6,11 +6,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "host/serve/request_guard.h"
+#include "host/serve/restart_budget.h"
 
 namespace panel::serve {
 
@@ -21,11 +23,21 @@ struct Watch;
 
 // Sizes the server refuses beyond: a request's header, a page's message,
 // messages waiting for a slow page (beyond them it gets everything anew
-// once it catches up), pages at once.
+// once it catches up), pages at once, and pages of one address (one
+// machine cannot take every place).
 constexpr size_t kRequestHeaderBytes = 8192;
 constexpr size_t kMessageBytes = 4096;
 constexpr size_t kQueuedMessages = 32;
 constexpr size_t kMostPages = 64;
+constexpr size_t kPagesPerAddress = 16;
+
+// One address's pages, those still closing among them, and its budget of
+// fresh flights (kept a while after its last page, so that reconnecting
+// does not refill it).
+struct Client {
+    size_t pages = 0;
+    RestartBudget restarts;
+};
 
 // A message to pages, shared by every page it goes to.
 using Message = std::shared_ptr<const std::string>;
@@ -49,7 +61,11 @@ struct ServerCore {
     PageProtocol& protocol;
     PanelFiles& files;
     RequestGuard guard;
+    // The pages the frames go to.
     std::set<PageLink*> pages;
+    // Every page's connection until it is gone, by address.
+    size_t connections = 0;
+    std::map<std::string, Client> clients;
     std::atomic<uint64_t> bytes_sent{0};
 };
 

@@ -1,7 +1,7 @@
 // The WebSocket to the panel host: sending, receiving, and reconnecting
 // with a growing delay when the host goes away.
 import { logLine } from './event_log.js';
-import { onFrame, onHello, onScript, onVars } from './messages.js';
+import { onAccess, onFrame, onHello, onScript, onVars } from './messages.js';
 import { endPress } from './pointer.js';
 import { state } from './state.js';
 import { flash, setStatus, updateStatus } from './status.js';
@@ -11,6 +11,11 @@ const RETRY_FIRST_MS = 500;
 const RETRY_LAST_MS = 10000;
 
 export function send(message) {
+  // A page that only watches asks for values, nothing else.
+  if (!state.operates && message.type !== 'watch') {
+    flash('this page only watches the panel');
+    return false;
+  }
   if (state.socket && state.socket.readyState === WebSocket.OPEN) {
     state.socket.send(JSON.stringify(message));
     return true;
@@ -70,6 +75,9 @@ export function receive(message) {
   switch (message.type) {
     case 'hello':
       onHello(message);
+      break;
+    case 'access':
+      onAccess(message);
       break;
     case 'frame':
       onFrame(message);

@@ -34,6 +34,21 @@ export function onHello(hello) {
   updateStatus();
 }
 
+// What this page may do, and whether the server asks for a token (then the
+// page offers its address as a QR code, for another screen).
+export function onAccess(access) {
+  state.operates = access.operates !== false;
+  document.body.classList.toggle('watching', !state.operates);
+  const share = $('#share');
+  share.hidden = !access.shared;
+  if (access.shared) {
+    $('#share-operate').hidden = !state.operates;
+    if (state.operates) $('#share-operate img').src = 'share/operate.svg';
+    $('#share-watch img').src = 'share/watch.svg';
+  }
+  updateStatus();
+}
+
 export function onFrame(frame) {
   state.tick = frame.tick;
   if (typeof frame.seconds === 'number') state.seconds = frame.seconds;

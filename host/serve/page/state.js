@@ -7,6 +7,8 @@ export const bitmaps = new Bitmaps();
 export const state = {
   socket: null,
   connected: false,
+  // Whether this page may operate the panel, or only watch it.
+  operates: true,
   attempt: 0,
   retryTimer: null,
   countdownTimer: null,

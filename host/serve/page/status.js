@@ -10,7 +10,7 @@ export function setStatus(kind, text) {
 
 export function updateStatus() {
   if (!state.connected) return;
-  const parts = ['connected', `tick ${state.tick}`, `${state.seconds.toFixed(1)} s`];
+  const parts = [state.operates ? 'connected' : 'watching only', `tick ${state.tick}`, `${state.seconds.toFixed(1)} s`];
   parts.push(state.paused ? 'paused' : 'running');
   if (state.speed !== 1) parts.push(`×${state.speed}`);
   setStatus(state.paused ? 'paused' : 'connected', parts.join(' · '));
