@@ -717,6 +717,12 @@ TEST(RequestGuard, TokensGrantOperatingOrWatching) {
         guard.set_port(8080);
         EXPECT_EQ(guard.access(c.target, c.cookies), c.access) << c.what;
     }
+    // The codes a page shares name the address other machines reach.
+    RequestGuard shared;
+    shared.set_address_for_others("192.168.1.20:8080");
+    for (const char* host : {"localhost:8080", "127.0.0.1:8080", "[::1]:8080"})
+        EXPECT_EQ(shared.address_for_others(host), "192.168.1.20:8080") << host;
+    EXPECT_EQ(shared.address_for_others("panel.home:8080"), "panel.home:8080");
     EXPECT_NO_THROW(panel::serve::check_token(panel::serve::new_token(), "--token"));
     EXPECT_NE(panel::serve::new_token(), panel::serve::new_token());
     for (const char* bad : {"short", "sixteen-letters!", "has space in it 123", ""})

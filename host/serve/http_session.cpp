@@ -114,7 +114,8 @@ private:
                                    : what == "watch.svg"                              ? tokens.watch
                                                                                       : kNoToken;
         if (token.empty() || host.empty()) return respond(http::status::not_found, "nothing to share\n", keep_alive);
-        auto svg = std::make_shared<const std::string>(QrCode("http://" + host + "/?token=" + token).svg());
+        const std::string address(core_.guard.address_for_others(host));
+        auto svg = std::make_shared<const std::string>(QrCode("http://" + address + "/?token=" + token).svg());
         send(http::status::ok, svg, "image/svg+xml", "no-store", keep_alive, head);
     }
 

@@ -88,6 +88,12 @@ std::string_view RequestGuard::query_token(std::string_view target) {
     return value_in(target.substr(query + 1), '&', "token");
 }
 
+std::string_view RequestGuard::address_for_others(std::string_view host) const {
+    const std::string_view name = without_port(host);
+    const bool loopback = lower_equal(name, "localhost") || name.substr(0, 4) == "127." || name == "[::1]";
+    return loopback && !for_others_.empty() ? std::string_view(for_others_) : host;
+}
+
 std::string RequestGuard::cookie_name(uint16_t port) { return "panel-token-" + std::to_string(port); }
 
 Access RequestGuard::access(std::string_view target, std::string_view cookies) const {

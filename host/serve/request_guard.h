@@ -64,12 +64,18 @@ public:
     // keep theirs apart).
     static std::string cookie_name(uint16_t port);
     void set_port(uint16_t port) { cookie_ = cookie_name(port); }
+    // The name other machines reach the server by (address:port), for the
+    // addresses a page shares: a page opened under a loopback name would
+    // otherwise share an address only this machine can open.
+    void set_address_for_others(std::string host) { for_others_ = std::move(host); }
+    std::string_view address_for_others(std::string_view host) const;
     const Tokens& tokens() const { return tokens_; }
 
 private:
     std::vector<std::string> names_;
     Tokens tokens_;
     std::string cookie_ = cookie_name(0);
+    std::string for_others_;
 };
 
 }  // namespace panel::serve

@@ -46,8 +46,7 @@ std::vector<std::string> reachable_addresses(const std::string& listen) {
 
 // Where to open the panel from another machine, to operate it and to watch
 // it, and the first address as a QR code for a tablet's camera.
-void print_addresses(const std::string& listen, uint16_t port, const Tokens& tokens) {
-    std::vector<std::string> addresses = reachable_addresses(listen);
+void print_addresses(std::vector<std::string> addresses, uint16_t port, const Tokens& tokens) {
     if (addresses.empty()) addresses.push_back("THIS-MACHINE'S-ADDRESS");
     auto url = [&](const std::string& address, const std::string& token) {
         return "http://" + address + ":" + std::to_string(port) + "/" + (token.empty() ? "" : "?token=" + token);
@@ -126,7 +125,11 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
         Server server(panel, listen, port, allowed_hosts, tokens);
         std::string host = listen.find(':') != std::string::npos ? "[" + listen + "]" : listen;
         std::cout << "serving http://" << host << ":" << server.port() << "/" << std::endl;
-        if (tokens.required()) print_addresses(listen, server.port(), tokens);
+        if (tokens.required()) {
+            const std::vector<std::string> addresses = reachable_addresses(listen);
+            if (!addresses.empty()) server.set_address_for_others(addresses.front() + ":" + std::to_string(server.port()));
+            print_addresses(addresses, server.port(), tokens);
+        }
         if (tokens.read_only) std::cout << "read-only: every page watches, none operates" << std::endl;
         server.run(/*signals=*/true);
         std::cout << "stopped" << std::endl;

@@ -121,6 +121,7 @@ Server::~Server() = default;
 uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
 
 uint64_t Server::bytes_sent() const { return impl_->core.bytes_sent; }
+void Server::set_address_for_others(std::string host) { impl_->core.guard.set_address_for_others(std::move(host)); }
 size_t Server::pictures_kept() const { return impl_->core.files.kept(); }
 
 void Server::run(bool signals) {

@@ -29,6 +29,9 @@ public:
     Server& operator=(const Server&) = delete;
 
     uint16_t port() const;
+    // The address:port other machines open the panel at, for the codes a
+    // page opened on this machine shares.
+    void set_address_for_others(std::string host);
     // Runs the loop and serves until stop() (from any thread) or, with
     // `signals`, until SIGINT or SIGTERM.
     void run(bool signals);

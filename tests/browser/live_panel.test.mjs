@@ -9,6 +9,7 @@
 // check held, 1 otherwise.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import readline from 'node:readline';
 import { chromium } from 'playwright-core';
@@ -61,10 +62,10 @@ async function group(name, body) {
 
 // ---------------------------------------------------------------- the server
 
-function startServer(port = 0) {
+function startServer(port = 0, options = []) {
   const child = spawn(
     args.panelhost,
-    ['serve', args.config, '--port', String(port), '--modules', args.modules, '--paused'],
+    ['serve', args.config, '--port', String(port), '--modules', args.modules, '--paused', ...options],
     { stdio: ['ignore', 'pipe', 'pipe'] },
   );
   const log = [];
@@ -627,6 +628,83 @@ try {
       const flashed = await page.locator('#flash').evaluate((f) => !f.hidden && f.textContent);
       check(!!flashed && c.says.test(flashed), `${c.what} is flashed`, String(flashed));
       check(await gaugeCanvas(page, radio).evaluate((e) => e.classList.contains('fault')), `${c.what} outlines the gauge`);
+    }
+  });
+
+  // Another site open in the same browser (a second server on loopback,
+  // another port, so another origin) tries the panel's WebSocket, as a
+  // hijacking page would: the server refuses it and names its origin.
+  await group('a page of another site cannot operate the panel', async () => {
+    const panelPort = Number(new URL(url).port);
+    const foreign = http.createServer((req, res) => {
+      res.writeHead(200, { 'content-type': 'text/html' });
+      res.end(`<!doctype html><title>another site</title><script>
+        window.result = new Promise((done) => {
+          const ws = new WebSocket('ws://127.0.0.1:${panelPort}/live');
+          ws.onopen = () => {
+            ws.send(JSON.stringify({ type: 'event', id: 65637 }));
+            ws.send(JSON.stringify({ type: 'pause', on: true }));
+            done('opened');
+          };
+          ws.onclose = () => done('refused');
+        });
+      </script>`);
+    });
+    await new Promise((resolve) => foreign.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${foreign.address().port}`;
+    const before = await page.evaluate((t) => window.panelPage.value(t), comToken);
+    const other = await browser.newPage();
+    try {
+      await other.goto(`${origin}/`);
+      const result = await other.evaluate(() => window.result);
+      check(result === 'refused', "another site's page is refused the live panel", result);
+      await settle(page);
+      const after = await page.evaluate((t) => window.panelPage.value(t), comToken);
+      check(after === before, 'COM 1 is as it was', `0x${before.toString(16)} -> 0x${after.toString(16)}`);
+      check(server.log.join('').includes(`refused the live panel to a page of "${origin}"`), 'the server logs the origin it refused');
+    } finally {
+      await other.close();
+      foreign.close();
+    }
+  });
+
+  // A server that asks for tokens (as one listening beyond loopback does):
+  // the page without its token is refused, the watching address opens a
+  // page that watches and shares only the watching code.
+  await group('a screen with the watching token watches and no more', async () => {
+    const operate = 'operate-token-for-the-test-0001';
+    const watch = 'watch-token-for-the-test-0002';
+    const guarded = startServer(0, ['--token', operate, '--watch-token', watch]);
+    const context = await browser.newContext({ viewport: { width: 1600, height: 1200 } });
+    try {
+      const base = await guarded.url;
+      const t = await context.newPage();
+      const refused = await t.goto(base);
+      check(refused.status() === 403, 'the page without its token is refused', String(refused.status()));
+      await t.goto(`${base}?token=${watch}`);
+      await t.evaluate(() => window.panelPage.ready);
+      await until(t, () => document.body.classList.contains('watching'));
+      const status = await t.locator('#status-text').textContent();
+      check(/watching only/.test(status), 'the status line says the page only watches', status);
+      const shared = await t.evaluate(() => ({
+        operate: !document.querySelector('#share-operate').hidden,
+        watch: document.querySelector('#share-watch img').getAttribute('src'),
+      }));
+      check(!shared.operate && shared.watch === 'share/watch.svg', 'it shares the watching code alone', JSON.stringify(shared));
+      const code = await t.request.get(`${base}share/watch.svg`);
+      check(code.ok() && (await code.text()).startsWith('<svg'), 'the watching code is an SVG the page may fetch', String(code.status()));
+      const hello = await t.evaluate(() => window.panelPage.hello);
+      const knob = findArea(hello, 'Radios!RadioComNav1', (a) => a.event === 65637);
+      const p = await pagePoint(t, 'Radios!RadioComNav1', ...centre(knob.area));
+      await t.mouse.click(p.x, p.y);
+      const flash = await until(t, () => !document.querySelector('#flash').hidden && document.querySelector('#flash').textContent);
+      check(/watch/.test(flash), 'a click says the page only watches', flash);
+      await t.evaluate(() => { document.querySelector('#share').open = true; });
+      await settle(t);
+      await t.screenshot({ path: path.join(args.out, 'page_watching.png') });
+    } finally {
+      await context.close();
+      await stopServer(guarded);
     }
   });
 
