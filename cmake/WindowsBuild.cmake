@@ -19,7 +19,10 @@ set(PANEL_NATIVE_BUILD "${PROJECT_SOURCE_DIR}/build" CACHE PATH
     "Native build of this project that draws the modules' bitmaps for the Windows build")
 if(NOT EXISTS "${PANEL_NATIVE_BUILD}/CMakeCache.txt")
   message(STATUS "Configuring the native build in ${PANEL_NATIVE_BUILD}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${PANEL_NATIVE_BUILD}
+  # CMake has put this build's cross compilers in CC, CXX and RC of its own
+  # environment, which the native build would otherwise take for its own.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX --unset=RC
+                          ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${PANEL_NATIVE_BUILD}
                           -DCMAKE_BUILD_TYPE=RelWithDebInfo
                   RESULT_VARIABLE native_result)
   if(NOT native_result EQUAL 0)

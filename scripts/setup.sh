@@ -4,7 +4,7 @@
 #
 #   bash scripts/setup.sh                  what ./run.sh and ./test.sh need
 #   bash scripts/setup.sh windows          and the mingw-w64 cross compilers of the Windows build
-#   bash scripts/setup.sh windows wine     and Wine, which runs the Windows panel host in its check
+#   bash scripts/setup.sh windows wine     and Wine, 32- and 64-bit, which runs the Windows panel hosts in its check
 set -euo pipefail
 
 packages=(
@@ -25,12 +25,14 @@ fi
 # The Windows build's packages, installed without what they merely
 # recommend (Wine's recommendations are a desktop's worth of libraries).
 extras=()
+foreign_arch=""
 for group in "$@"; do
   case "$group" in
     # 32-bit and 64-bit x86 Windows: compilers and binutils (objdump, windres).
     windows) extras+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64) ;;
-    # Runs 64-bit Windows programs (these machines run no 32-bit programs).
-    wine) extras+=(wine wine64) ;;
+    # Runs 64-bit Windows programs and, with Debian's i386 architecture
+    # added, 32-bit ones: the modules the simulator loads are 32-bit.
+    wine) extras+=(wine wine64 wine32:i386); foreign_arch=i386 ;;
     *) echo "setup: unknown package group \"$group\" (windows, wine)" >&2; exit 2 ;;
   esac
 done
@@ -47,6 +49,10 @@ if [ ${#missing[@]} -gt 0 ] || [ ${#missing_extras[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]} ${missing_extras[*]}"
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ -n "$foreign_arch" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
+    echo "setup: adding the $foreign_arch architecture"
+    $sudo dpkg --add-architecture "$foreign_arch"
+  fi
   $sudo apt-get update -qq
   if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
