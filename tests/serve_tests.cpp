@@ -606,7 +606,10 @@ TEST_F(ServeTest, AFloodOfFreshFlightsLeavesOtherPagesTheirUpdates) {
     flood.join();
     EXPECT_GT(refused, 50);
     EXPECT_LE(started, 2 + 3 + 1) << "two at once, then one a second";
-    EXPECT_GE(flooded, calm * 3 / 4) << "calm: " << calm << " updates in 3 s";
+    // Unthrottled, the watcher gets next to nothing; with one fresh flight a
+    // second it loses at most what those cost (in an optimised build,
+    // nothing: the loop catches up), even in a slow sanitizer build.
+    EXPECT_GE(flooded, calm / 2) << "calm: " << calm << " updates in 3 s";
 }
 
 }  // namespace
