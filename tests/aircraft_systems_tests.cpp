@@ -3,6 +3,8 @@
 // and the model's own rules (fixed steps, nothing but the steps moves it).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "flight_support.h"
@@ -440,6 +442,204 @@ TEST(Engine, CowlFlapsCoolTheEngine) {
     EXPECT_LT(oil[0], 245) << "within the oil's limit even closed";
     EXPECT_GT(speed[0], speed[1]);
     EXPECT_LT(speed[0] - speed[1], 5);
+}
+
+
+// What the flight looks like from an engine failure to the end of the
+// ground run: the lowest airspeed and the highest height flown after the
+// failure, whether the wing stalled, how it met the ground.
+struct Glide {
+    double least_mph = 1e9, most_height_ft = -1e9, gliding_mph = 0;
+    double stalled_at_ft = -1;  // the greatest height at which the wing stalled
+    bool landed = false;
+    std::optional<panel::model::Touchdown> touchdown;
+    double heading_change_deg = 0;
+};
+Glide glide_to_the_ground(Flight& f, double most_seconds) {
+    Glide g;
+    double heading = f.model.flight().heading_deg;
+    bool down = f.fly_until(most_seconds, [&] {
+        const auto& s = f.model.flight();
+        if (s.on_ground) return true;
+        // The slowest above the round-out (the float in it bleeds the speed).
+        if (f.height_ft() > 30) g.least_mph = std::min(g.least_mph, f.airspeed_mph());
+        g.most_height_ft = std::max(g.most_height_ft, f.height_ft());
+        if (s.stalled) g.stalled_at_ft = std::max(g.stalled_at_ft, f.height_ft());
+        // The glide's speed, sampled above the round-out.
+        if (f.height_ft() > 100) g.gliding_mph = f.airspeed_mph();
+        g.heading_change_deg = std::max(g.heading_change_deg, std::fabs(s.heading_deg - heading));
+        return false;
+    });
+    g.landed = down;
+    g.touchdown = f.model.last_touchdown();
+    return g;
+}
+
+// The engine quits in the climb-out, at any height: the pilot lowers the
+// nose, never climbs on with a dead engine, holds the best glide speed
+// (90 mph) once he has it, and lands straight ahead with the gear down.
+TEST(EngineFailure, ThePilotGlidesAndLandsStraightAhead) {
+    struct Case {
+        double height_ft;
+        double least_mph;  // the slowest he lets it get
+    } cases[] = {{40, 70}, {150, 75}, {400, 85}, {900, 85}};
+    for (const Case& c : cases) {
+        Flight f(Situation::Runway);
+        f.take_off_to(c.height_ft);
+        f.failures.insert(n::kFailEngine);
+        Glide g = glide_to_the_ground(f, 300);
+        std::string what = "engine failure at " + std::to_string(int(c.height_ft)) + " ft";
+        EXPECT_LT(g.stalled_at_ft, 5) << what << ": no stall before the wheels are on";
+        EXPECT_GT(g.least_mph, c.least_mph) << what;
+        EXPECT_LT(g.most_height_ft, c.height_ft + 30) << what << ": no climb on a dead engine";
+        ASSERT_TRUE(g.landed) << what;
+        EXPECT_EQ(g.touchdown, panel::model::Touchdown::Landed) << what;
+        EXPECT_LT(g.heading_change_deg, 1) << what << ": straight ahead";
+        if (c.height_ft >= 400) {
+            EXPECT_NEAR(g.gliding_mph, 90, 4) << what << ": best glide";
+        }
+        f.fly(60);
+        EXPECT_EQ(f.model.flight().airspeed_fps, 0) << what << ": braked to a stop";
+    }
+}
+
+// Whatever put the engine out in the cruise, the pilot (or the autopilot
+// he takes over from) does not hold the height into a stall: he glides at
+// the best glide speed down to the ground and lands without a crash, on
+// the belly, since nobody lowered the gear.
+TEST(EngineFailure, ACruiseEndsInAGlideWhenTheTankRunsDry) {
+    for (bool autopilot : {false, true}) {
+        Flight f;
+        if (autopilot) f.hold_altitude();
+        f.model.fuel().set_left_gal(0.3);
+        ASSERT_TRUE(f.fly_until(600, [&] { return !f.model.engine().running(); }));
+        EXPECT_EQ(f.get(n::kVarApMaster), 0) << "the pilot takes over from the autopilot";
+        Glide g = glide_to_the_ground(f, 600);
+        EXPECT_LT(g.stalled_at_ft, 5) << autopilot;
+        EXPECT_NEAR(g.gliding_mph, 90, 3) << autopilot;
+        ASSERT_TRUE(g.landed) << autopilot;
+        EXPECT_EQ(g.touchdown, panel::model::Touchdown::GearUp) << autopilot;
+    }
+}
+
+// An engine that comes back low in the climb-out, the throttle at cruise
+// power: the pilot climbs away smoothly, no porpoising.
+TEST(EngineFailure, ALowRestartClimbsAwaySmoothly) {
+    for (double height : {60.0, 150.0, 250.0}) {
+        Flight f(Situation::Runway);
+        f.take_off_to(height);
+        f.set(n::kVarThrottleLever, 0.75 * kLeverFull);
+        f.failures.insert(n::kFailEngine);
+        f.fly(3);
+        f.failures.clear();
+        f.fly(20);
+        double least = 1e9, most = -1e9;
+        for (int i = 0; i < 60 * kStepsPerSecond; ++i) {
+            f.step();
+            least = std::min(least, f.get(n::kVarPitch));
+            most = std::max(most, f.get(n::kVarPitch));
+        }
+        EXPECT_TRUE(f.model.engine().running()) << height;
+        EXPECT_FALSE(f.model.flight().on_ground) << height;
+        EXPECT_LT(most - least, 5) << "restart at " << height << " ft: pitch " << least << " to " << most;
+        EXPECT_GT(least, 0) << height << ": climbing";
+    }
+}
+
+// A situation is a fresh start: what the pilot's and the elevator's
+// integrals had learnt in a stall is gone.
+TEST(AircraftModel, ASituationStartsThePilotAfresh) {
+    Flight stalled;
+    stalled.set(n::kVarThrottleLever, 0);
+    stalled.hold_altitude();
+    ASSERT_TRUE(stalled.fly_until(180, [&] { return stalled.model.flight().stalled; }));
+    stalled.fly(5);
+    stalled.model.place(Situation::Cruise, stalled.vars);
+    Flight fresh;
+    for (int i = 0; i < 20 * kStepsPerSecond; ++i) {
+        stalled.step();
+        fresh.step();
+        ASSERT_NEAR(stalled.get(n::kVarPitch), fresh.get(n::kVarPitch), 1e-9) << i;
+    }
+}
+
+// How the aircraft meets the ground: each way ends where a pilot expects,
+// with its line in the event log.
+TEST(Ground, EachTouchdownHasItsConsequence) {
+    using panel::model::Touchdown;
+    struct Case {
+        const char* what;
+        std::function<void(Flight&)> set_up;
+        Touchdown outcome;
+        const char* message;
+        double most_stopping_seconds;
+    } cases[] = {
+        {"into the runway at 200 mph with the gear up",
+         [](Flight& f) {
+             f.set(n::kVarThrottleLever, kLeverFull);
+             f.set(n::kVarApAltitudeHold, 0);
+             f.set(n::kVarApVerticalSpeed, -2000);
+             f.set(n::kVarApMaster, 1);
+         },
+         Touchdown::Crashed, "crashed", 0.1},
+        {"a power-off glide with the gear up",
+         [](Flight& f) {
+             f.set(n::kVarThrottleLever, 0);
+             f.set(n::kVarElevatorTrim, 0.3);
+         },
+         Touchdown::GearUp, "gear-up landing", 30},
+        {"nose first and fast, the gear down",
+         [](Flight& f) {
+             f.set(n::kVarGearLever, 1);
+             f.set(n::kVarThrottleLever, 0.2 * kLeverFull);
+             f.set(n::kVarApAltitudeHold, 0);
+             f.set(n::kVarApVerticalSpeed, -900);
+             f.set(n::kVarApMaster, 1);
+         },
+         Touchdown::PropStrike, "prop strike", 60},
+        {"stalled onto the runway",
+         [](Flight& f) {
+             f.set(n::kVarGearLever, 1);
+             f.set(n::kVarThrottleLever, 0);
+             f.hold_altitude();
+         },
+         Touchdown::Crashed, "crashed", 0.1},
+        {"a power-off landing, the gear down",
+         [](Flight& f) {
+             f.set(n::kVarGearLever, 1);
+             f.set(n::kVarThrottleLever, 0);
+             f.set(n::kVarElevatorTrim, 0.3);
+         },
+         Touchdown::Landed, nullptr, 60},
+    };
+    for (const Case& c : cases) {
+        Flight f(Situation::Approach);
+        f.fly(1);
+        f.model.take_messages();
+        c.set_up(f);
+        ASSERT_TRUE(f.fly_until(600, [&] { return f.model.flight().on_ground; })) << c.what;
+        EXPECT_EQ(f.model.last_touchdown(), c.outcome) << c.what;
+        std::string log;
+        for (const std::string& m : f.model.take_messages()) log += m + "\n";
+        if (c.message != nullptr) {
+            EXPECT_NE(log.find(c.message), std::string::npos) << c.what << ": " << log;
+            EXPECT_FALSE(f.model.engine().running()) << c.what;
+        } else {
+            EXPECT_EQ(log.find("crashed"), std::string::npos) << c.what << ": " << log;
+        }
+        EXPECT_TRUE(f.fly_until(c.most_stopping_seconds, [&] { return f.model.flight().airspeed_fps == 0; }))
+            << c.what << ": stops";
+        EXPECT_LE(f.get(n::kVarPitch), 12.5) << c.what << ": the tail on the runway at most";
+        f.fly(20);
+        EXPECT_EQ(f.model.flight().airspeed_fps, 0) << c.what << ": stays stopped";
+        EXPECT_NEAR(f.model.flight().pitch_deg(), 0, 0.5) << c.what << ": at rest on the ground";
+        if (c.message != nullptr) {
+            EXPECT_EQ(f.model.engine().rpm(), 0) << c.what << ": the engine stays stopped";
+            f.set(n::kVarMagnetoSwitch, kKeyStart);
+            f.fly(5);
+            EXPECT_FALSE(f.model.engine().running()) << c.what << ": no restart with a struck propeller";
+        }
+    }
 }
 
 }  // namespace

@@ -81,8 +81,11 @@ constexpr double kInertia = 3.5;
 constexpr double kSlowestTurningRpm = 300.0;
 constexpr double kGovernorSeconds = 0.3;
 constexpr double kSpinUpSeconds = 0.4, kSpinDownSeconds = 1.5;
-// An engine that is not running windmills in the airflow above 50 mph.
-constexpr double kWindmillFromMph = 50.0, kWindmillRpmPerMph = 14.0;
+// An engine that is not running windmills in the airflow above 15 mph: on
+// the fine-pitch stop (the propeller lever forward) at 15 rpm a mph, about
+// 1100 rpm at the best glide; the lever back lets the governor coarsen the
+// blades until the engine turns at under half that.
+constexpr double kWindmillFromMph = 15.0, kWindmillRpmPerMph = 15.0, kCoarseWindmillShare = 0.45;
 
 // -- temperatures -----------------------------------------------------------------------
 // Exhaust: peak temperature rises with power; the mixture rich of the peak
@@ -140,10 +143,21 @@ void Engine::set_stopped(double ambient_f) {
     equivalence_ = 0.0;
     prime_ = 0.0;
     catching_ = 0.0;
+    struck_ = false;
+}
+
+void Engine::strike() {
+    struck_ = true;
+    running_ = false;
+    rpm_ = 0.0;
+    fuel_flow_pph_ = 0.0;
+    brake_hp_ = propeller_hp_ = 0.0;
+    catching_ = 0.0;
 }
 
 void Engine::set_running(double rpm, double cylinder_head_f, double oil_f) {
     running_ = true;
+    struck_ = false;
     rpm_ = rpm;
     cht_f_ = cylinder_head_f;
     oil_f_ = oil_f;
@@ -209,10 +223,11 @@ void Engine::step_speed(const EngineInputs& in, double dt) {
         return;
     }
     double mph = in.indicated_airspeed_fps / kFeetPerSecondPerMph;
-    double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph);
+    double pitch = kCoarseWindmillShare + (1.0 - kCoarseWindmillShare) * std::clamp(in.propeller, 0.0, 1.0);
+    double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph) * pitch;
     double cranking = 0.0;
     if (in.starter) cranking = kCrankingRpm * std::clamp((in.bus_volts - kCrankingVoltsLow) / kCrankingVoltsSpan, 0.0, 1.0);
-    double target = std::max(windmill, cranking);
+    double target = struck_ ? 0.0 : std::max(windmill, cranking);
     rpm_ = approach(rpm_, target, target > rpm_ ? kSpinUpSeconds : kSpinDownSeconds, dt);
     if (rpm_ < 1.0 && target == 0.0) rpm_ = 0.0;
     propeller_hp_ = 0.0;
@@ -243,7 +258,7 @@ void Engine::step_temperatures(const EngineInputs& in, bool single_magneto, doub
 }
 
 void Engine::step(const EngineInputs& in, double dt) {
-    bool ignition = in.magnetos >= kKeyRight && in.magnetos <= kKeyStart && !in.failed;
+    bool ignition = in.magnetos >= kKeyRight && in.magnetos <= kKeyStart && !in.failed && !struck_;
     bool single_magneto = in.magnetos == kKeyRight || in.magnetos == kKeyLeft;
     step_combustion(in, ignition, dt);
     manifold_inhg_ = approach(manifold_inhg_, manifold_target(in), kManifoldSeconds, dt);
