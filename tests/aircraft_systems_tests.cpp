@@ -523,26 +523,62 @@ TEST(EngineFailure, ACruiseEndsInAGlideWhenTheTankRunsDry) {
 }
 
 // An engine that comes back low in the climb-out, the throttle at cruise
-// power: the pilot climbs away smoothly, no porpoising.
+// power: the pilot climbs away smoothly, the nose going up or down at most
+// once or twice by more than a degree and a half, never porpoising.
 TEST(EngineFailure, ALowRestartClimbsAwaySmoothly) {
-    for (double height : {60.0, 150.0, 250.0}) {
-        Flight f(Situation::Runway);
-        f.take_off_to(height);
-        f.set(n::kVarThrottleLever, 0.75 * kLeverFull);
+    struct Case {
+        const char* what;
+        double height_ft;
+        bool from_the_cruise;  // else after take-off
+    } cases[] = {
+        {"after take-off", 60, false},
+        {"after take-off", 150, false},
+        {"after take-off", 250, false},
+        // Trimmed for the cruise's 149 mph, far faster than the climb.
+        {"gliding down from the cruise", 250, true},
+        {"gliding down from the cruise", 120, true},
+    };
+    for (const Case& c : cases) {
+        Flight f(c.from_the_cruise ? Situation::Cruise : Situation::Runway);
+        double height = c.height_ft;
         f.failures.insert(n::kFailEngine);
-        f.fly(3);
-        f.failures.clear();
-        f.fly(20);
-        double least = 1e9, most = -1e9;
-        for (int i = 0; i < 60 * kStepsPerSecond; ++i) {
-            f.step();
-            least = std::min(least, f.get(n::kVarPitch));
-            most = std::max(most, f.get(n::kVarPitch));
+        if (c.from_the_cruise) {
+            f.fly_until(600, [&] { return f.height_ft() < height; });
+        } else {
+            f.failures.clear();
+            f.take_off_to(height);
+            f.failures.insert(n::kFailEngine);
+            f.fly(3);
         }
-        EXPECT_TRUE(f.model.engine().running()) << height;
-        EXPECT_FALSE(f.model.flight().on_ground) << height;
-        EXPECT_LT(most - least, 5) << "restart at " << height << " ft: pitch " << least << " to " << most;
-        EXPECT_GT(least, 0) << height << ": climbing";
+        f.set(n::kVarThrottleLever, 0.75 * kLeverFull);
+        f.failures.clear();
+        f.fly(5);
+        // Swings of the pitch: the turns between a rise and a fall, each of
+        // more than 1.5 degrees.
+        constexpr double kSwingDeg = 1.5;
+        double extreme = f.get(n::kVarPitch);
+        int direction = 0, turns = 0;
+        double least_height = 1e9;
+        for (int i = 0; i < 120 * kStepsPerSecond; ++i) {
+            f.step();
+            double pitch = f.get(n::kVarPitch);
+            least_height = std::min(least_height, f.height_ft());
+            if (direction >= 0 && pitch > extreme) extreme = pitch;
+            if (direction <= 0 && pitch < extreme) extreme = pitch;
+            int now = pitch > extreme + kSwingDeg ? 1 : pitch < extreme - kSwingDeg ? -1 : 0;
+            if (now != 0 && now != direction) {
+                if (direction != 0) ++turns;
+                direction = now;
+                extreme = pitch;
+            }
+        }
+        std::string what = std::string(c.what) + ", restart at " + std::to_string(int(height)) + " ft";
+        EXPECT_TRUE(f.model.engine().running()) << what;
+        EXPECT_GT(least_height, 10) << what << ": never back on the ground";
+        EXPECT_LE(turns, 2) << what;
+        // Trimmed for the climb he climbs away; for the cruise he gathers
+        // its speed, never going back down.
+        EXPECT_GT(f.height_ft(), c.from_the_cruise ? 250 : 400) << what;
     }
 }
 

@@ -20,7 +20,7 @@ constexpr double kWingAreaSqFt = 170.0;
 constexpr double kAspectRatio = 7.2;
 // Span efficiency of the whole airframe (wing, fuselage, cooling and
 // wheel-well leakage), as measured on aircraft of the class: 0.65 to 0.75.
-constexpr double kOswaldEfficiency = 0.70;
+constexpr double kOswaldEfficiency = 0.66;
 // Zero-lift drag, clean: gives about 165 mph true at 75% power at 7000 ft.
 constexpr double kZeroLiftDrag = 0.0235;
 // Extra zero-lift drag of the gear down, the flaps fully down and the cowl

@@ -16,7 +16,7 @@ constexpr double kAlphaSeconds = 0.4;
 constexpr double kBankSeconds = 1.0, kMostRollRateDps = 10.0;
 // The nose wheel holds the wing at this angle on the ground.
 constexpr double kGroundAlphaDeg = 0.0;
-constexpr double kRotationDegPerSecond = 3.0;
+constexpr double kRotationDegPerSecond = 4.0;
 // Rolling friction, and braking on a dry runway; a gear-up landing slides on the belly.
 constexpr double kRollingFriction = 0.02, kBraking = 0.35, kBellySliding = 0.5;
 // An aircraft slower than this on the ground with no push stands still.

@@ -15,7 +15,7 @@ namespace {
 // steeply there: the climb is best near 100 mph rather than at the
 // airframe's least power, as the class's handbooks give it.
 constexpr double kBestEfficiency = 0.84;
-constexpr double kEfficiencyScaleJ = 0.35, kEfficiencyExponent = 1.5;
+constexpr double kEfficiencyScaleJ = 0.38, kEfficiencyExponent = 1.65;
 // On the fine-pitch stop the blades give no thrust at this advance ratio;
 // beyond it the airflow drives them.
 constexpr double kFinePitchZeroThrustJ = 0.9;
