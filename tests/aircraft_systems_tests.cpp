@@ -11,6 +11,7 @@
 #include "framework/numbers/clock.h"
 #include "framework/numbers/navigation.h"
 #include "host/model/aircraft_source.h"
+#include "host/model/geodesy.h"
 #include "host/systems/systems.h"
 
 using namespace flight_support;
@@ -266,6 +267,32 @@ TEST(Instruments, AgreeInACoordinatedTurn) {
     EXPECT_NEAR(f.get(n::kVarCompassHeading), 180, 2);
     EXPECT_NEAR(f.get(n::kVarBank), 0, 1);
     EXPECT_NEAR(f.get(n::kVarIndicatedAltitude), 3000, 50);
+}
+
+// The magnetic compass's turning error at the area's latitude (47 N, the
+// field dipping 72 degrees): in a standard-rate turn it lags through north
+// and leads through south by about the latitude, as pilots learn it.
+TEST(Instruments, CompassTurningErrorIsTheLatitudes) {
+    struct Case {
+        const char* what;
+        double bug, through;
+        double error;  // compass less heading, + ahead of a right turn
+    } cases[] = {
+        {"left through north: lags", 300, 0, +44},
+        {"right through south: leads", 240, 180, +44},
+    };
+    for (const Case& c : cases) {
+        Flight f;
+        f.hold_altitude();
+        f.set(n::kVarHeadingBug, c.bug);
+        f.set(n::kVarApHeadingHold, 1);
+        using panel::model::wrap_180;
+        bool crossed = f.fly_until(120, [&] { return std::fabs(wrap_180(f.get(n::kVarGyroHeading) - c.through)) < 1; });
+        ASSERT_TRUE(crossed) << c.what;
+        double error = wrap_180(f.get(n::kVarCompassHeading) - f.get(n::kVarGyroHeading));
+        EXPECT_NEAR(error, c.error, 6) << c.what;
+        EXPECT_NEAR(std::fabs(f.get(n::kVarBank)), 20, 1) << c.what << ": the autopilot's standard-rate bank";
+    }
 }
 
 // In a steady climb the vertical speed indicator shows the rate the
