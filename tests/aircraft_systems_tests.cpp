@@ -447,6 +447,42 @@ TEST(EngineStart, MagnetoCheckDropsTheSpeed) {
     EXPECT_EQ(f.model.flight().airspeed_fps, 0) << "the brakes hold it";
 }
 
+// The oil as the class's gauges show it: about 75 psi in the cruise, and
+// the thermostat holding the oil warm through a long climb in cold air; a
+// long idle warms it too, if slowly.
+TEST(Engine, OilPressureAndTemperatureWhereTheGaugesMarkThem) {
+    struct Case {
+        const char* what;
+        Situation situation;
+        std::function<void(Flight&)> set_up;
+        double seconds;
+        double least_psi, most_psi, least_f, most_f;
+    } cases[] = {
+        {"the demo's cruise", Situation::Cruise, [](Flight&) {}, 600, 70, 80, 180, 200},
+        {"a full-power climb with the cowl flaps open",
+         Situation::Cruise,
+         [](Flight& f) {
+             f.set(n::kVarThrottleLever, kLeverFull);
+             f.set(n::kVarPropellerLever, kLeverFull);
+             f.set(n::kVarCowlFlaps, 1);
+             f.set(n::kVarElevatorTrim, 0.3);
+         },
+         1200, 75, 90, 175, 230},
+        {"twenty minutes idling on the runway", Situation::Runway, [](Flight&) {}, 1200, 25, 60, 130, 180},
+    };
+    for (const Case& c : cases) {
+        Flight f(c.situation);
+        c.set_up(f);
+        f.fly(c.seconds);
+        double psi = f.get(n::kVarOilPressure) / 144;
+        double oil_f = f.get(n::kVarOilTemperature) - panel::model::kRankineOffset;
+        EXPECT_GE(psi, c.least_psi) << c.what;
+        EXPECT_LE(psi, c.most_psi) << c.what;
+        EXPECT_GE(oil_f, c.least_f) << c.what;
+        EXPECT_LE(oil_f, c.most_f) << c.what;
+    }
+}
+
 // Cowl flaps open keep the cylinders and the oil cooler in a long climb at
 // full power, and cost a little speed in cruise.
 TEST(Engine, CowlFlapsCoolTheEngine) {

@@ -96,18 +96,25 @@ constexpr double kEgtRiseSeconds = 8.0, kEgtFallSeconds = 30.0;
 // Cylinder heads: 380 F over the air at full power with the cooling of
 // cruise; cooling airflow is the indicated airspeed plus the propeller's
 // slipstream, helped by open cowl flaps.
-constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 20.0;
+// At idle the heads still run some 80 F over the air (less of it the more
+// the power's own rise takes over), so that an idling engine warms its oil.
+constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 80.0;
 constexpr double kHeadPowerExponent = 0.7, kHeadCoolingExponent = 0.6;
 constexpr double kCoolingAirFps = 220.0, kSlipstreamFps = 60.0;
 // Standing still the cowling still cools at 30% of its cruise airflow.
 constexpr double kStillAirCooling = 0.3;
 constexpr double kCowlFlapCooling = 0.5;
 constexpr double kHeadSeconds = 60.0;
-// Oil settles at 48% of the way from the air to the cylinder heads, slowly.
-constexpr double kOilShare = 0.48, kOilSeconds = 240.0;
-// Oil pressure: 15 psi plus 50 at rated speed, 0.25 psi more for every
-// degree the oil is below 180 F, held under 115 psi.
-constexpr double kOilPsiBase = 15.0, kOilPsiAtRated = 50.0, kOilPsiPerColdF = 0.25, kOilWarmF = 180.0;
+// Oil settles at 48% of the way from the air to the cylinder heads through
+// its cooler, slowly. A thermostat bypasses the cooler while the oil is
+// below 180 F: then the oil keeps up to 90% of the heads' warmth, so it
+// holds 180 F whenever the engine makes the heat (a long idle on a cool
+// day stays below it).
+constexpr double kOilShare = 0.48, kUncooledOilShare = 0.9, kThermostatF = 180.0, kOilSeconds = 240.0;
+// Oil pressure: 10.5 psi plus 72.5 at rated speed (75 psi at the cruise's
+// 2400 rpm, 28 at a warm idle, as the class's gauges show them), 0.25 psi
+// more for every degree the oil is below 180 F, held under 115 psi.
+constexpr double kOilPsiBase = 10.5, kOilPsiAtRated = 72.5, kOilPsiPerColdF = 0.25, kOilWarmF = 180.0;
 constexpr double kOilPsiMost = 115.0, kOilPsiSeconds = 1.0;
 
 double approach(double value, double target, double seconds, double dt) {
@@ -245,11 +252,13 @@ void Engine::step_temperatures(const EngineInputs& in, bool single_magneto, doub
                      (1.0 + kCowlFlapCooling * std::clamp(in.cowl_flaps, 0.0, 1.0));
     double head_target = ambient_f;
     if (running_) {
-        head_target += kHeadIdleRiseF + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), kHeadPowerExponent) /
+        head_target += kHeadIdleRiseF * (1.0 - std::clamp(power_fraction, 0.0, 1.0)) + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), kHeadPowerExponent) /
                                             std::pow(cooling, kHeadCoolingExponent);
     }
     cht_f_ = approach(cht_f_, head_target, kHeadSeconds, dt);
-    oil_f_ = approach(oil_f_, ambient_f + kOilShare * (cht_f_ - ambient_f), kOilSeconds, dt);
+    double cooled = ambient_f + kOilShare * (cht_f_ - ambient_f);
+    double uncooled = ambient_f + kUncooledOilShare * (cht_f_ - ambient_f);
+    oil_f_ = approach(oil_f_, std::clamp(kThermostatF, cooled, std::max(cooled, uncooled)), kOilSeconds, dt);
 
     double pressure = kOilPsiBase + kOilPsiAtRated * std::min(rpm_, airframe::kRatedRpm) / airframe::kRatedRpm +
                       kOilPsiPerColdF * std::max(0.0, kOilWarmF - oil_f_);
