@@ -340,6 +340,46 @@ TEST(Instruments, StaticAndPitotFailures) {
     }
 }
 
+// A static port blocked in level flight: climbing, the trapped pressure
+// over the air's takes from the pitot's and the airspeed reads low;
+// descending it reads high. Cleared, the line fills back: the vertical
+// speed swings no further than its capsule goes and comes back to the
+// climb within half a minute.
+TEST(Instruments, BlockedStaticPortMisleadsTheAirspeed) {
+    struct Case {
+        const char* what;
+        double throttle, trim;
+        double least_misreading_mph;  // + reads high
+    } cases[] = {
+        {"climbing at full power", 1.0, 0.3, -15},
+        {"descending at idle", 0.0, 0.0, +15},
+    };
+    for (const Case& c : cases) {
+        Flight f;
+        f.at_height(6000);
+        f.failures.insert(n::kFailStaticSystem);
+        f.set(n::kVarThrottleLever, c.throttle * kLeverFull);
+        f.set(n::kVarElevatorTrim, c.trim);
+        f.fly(40);
+        double misreading = f.airspeed_mph() - f.model.calibrated_airspeed_mph();
+        if (c.least_misreading_mph < 0) {
+            EXPECT_LT(misreading, c.least_misreading_mph) << c.what;
+        } else {
+            EXPECT_GT(misreading, c.least_misreading_mph) << c.what;
+        }
+        f.failures.clear();
+        double most_fpm = 0;
+        for (int i = 0; i < 30 * kStepsPerSecond; ++i) {
+            f.step();
+            most_fpm = std::max(most_fpm, std::fabs(f.get(n::kVarVerticalSpeed) * panel::model::kFeetPerMinutePerVerticalSpeedUnit));
+        }
+        EXPECT_LE(most_fpm, 6000) << c.what << ": the capsule's stop";
+        EXPECT_NEAR(f.get(n::kVarVerticalSpeed) * panel::model::kFeetPerMinutePerVerticalSpeedUnit, f.climb_fpm(), 100)
+            << c.what;
+        EXPECT_NEAR(f.airspeed_mph(), f.model.calibrated_airspeed_mph(), 0.5) << c.what;
+    }
+}
+
 // With no power the host fails the electrical and avionics systems; the
 // turn coordinator's flag shows and the autopilot lets go.
 TEST(Electrical, NoPowerNoAvionicsNoAutopilot) {
