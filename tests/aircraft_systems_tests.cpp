@@ -147,6 +147,21 @@ TEST(Electrical, BatteryRunsDownWithTheAlternatorOff) {
     EXPECT_GT(f.get(n::kVarAmmeter), 10 * n::kAmmeterUnitsPerAmpere);
 }
 
+// Run down to the end, the battery gives out: the voltage and the current
+// fall to nothing rather than holding a few amperes for ever, and the
+// alternator, whose field the battery excites, can no longer come in.
+TEST(Electrical, AFlatBatteryGivesOut) {
+    Flight f;
+    f.hold_altitude();
+    f.set(n::kVarAlternatorMaster, 0);
+    f.fly(150 * 60);
+    EXPECT_LT(f.get(n::kVarBusVoltage), 1);
+    EXPECT_GT(f.get(n::kVarAmmeter) / n::kAmmeterUnitsPerAmpere, -0.1);
+    f.set(n::kVarAlternatorMaster, 1);
+    f.fly(5);
+    EXPECT_LT(f.get(n::kVarBusVoltage), 1) << "no excitation";
+}
+
 // The alternator needs engine speed: at a closed-throttle idle with the
 // lights on it cannot carry the loads and the battery discharges.
 TEST(Electrical, AlternatorNeedsEngineSpeed) {
