@@ -395,6 +395,33 @@ TEST(Instruments, BlockedStaticPortMisleadsTheAirspeed) {
     }
 }
 
+// The autopilot's vertical-speed mode at the cruise's power: a climb the
+// power can give is flown as set; one it cannot is cut back to hold the
+// speed above the floor, never bled into the stall.
+TEST(Autopilot, VerticalSpeedModeKeepsTheSpeedAboveItsFloor) {
+    struct Case {
+        double setting_fpm;
+        double least_mph, climb_fpm, tolerance_fpm;
+    } cases[] = {
+        {500, 100, 500, 50},
+        {1500, 84, 480, 150},
+    };
+    for (const Case& c : cases) {
+        Flight f;
+        f.set(n::kVarApAltitudeHold, 0);
+        f.set(n::kVarApVerticalSpeed, c.setting_fpm);
+        f.set(n::kVarApMaster, 1);
+        double least = 1e9;
+        for (int second = 0; second < 240; ++second) {
+            f.fly(1);
+            least = std::min(least, f.airspeed_mph());
+        }
+        EXPECT_FALSE(f.model.flight().stalled) << c.setting_fpm;
+        EXPECT_GT(least, c.least_mph) << c.setting_fpm;
+        EXPECT_NEAR(f.climb_fpm(), c.climb_fpm, c.tolerance_fpm) << c.setting_fpm;
+    }
+}
+
 // With no power the host fails the electrical and avionics systems; the
 // turn coordinator's flag shows and the autopilot lets go.
 TEST(Electrical, NoPowerNoAvionicsNoAutopilot) {

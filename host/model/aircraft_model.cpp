@@ -126,6 +126,7 @@ AutopilotInputs AircraftModel::autopilot_inputs(const CockpitControls& c) const 
     ap.glideslope_signal = c.nav1_glideslope_signal;
     ap.altitude_ft = pitot_static_.indicated_altitude_ft();
     ap.airspeed_fps = flight_.airspeed_fps;
+    ap.indicated_airspeed_mph = pitot_static_.indicated_airspeed_mph();
     return ap;
 }
 
