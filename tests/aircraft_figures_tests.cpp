@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flight_support.h"
+#include "host/model/aerodynamics.h"
 #include "host/model/airframe.h"
 
 using namespace flight_support;
@@ -211,6 +212,33 @@ TEST(AircraftFigures, PeakExhaustTemperatureWhereAPilotExpectsIt) {
     EXPECT_LT(r.back().hp, peak.hp * 0.85) << "well lean of peak";
     EXPECT_GT(peak.egt_f, 1300);
     EXPECT_LT(peak.egt_f, 1550);
+}
+
+}  // namespace
+namespace {
+
+// The stall as the handbooks measure it, slowing into it with the power
+// off: the wing is flagged stalled at the break, within a mph of the least
+// speed flown, not while the speed is still falling.
+TEST(AircraftFigures, TheStallIsFlaggedAtTheBreak) {
+    for (bool landing_configuration : {false, true}) {
+        Flight f;
+        if (landing_configuration) {
+            f.set(n::kVarGearLever, 1);
+            f.set(n::kVarFlapsLever, 16384);
+            f.set(n::kVarThrottleLever, 3000);
+            f.trim_for(90, 40);
+        }
+        f.set(n::kVarThrottleLever, 0);
+        f.hold_altitude();
+        ASSERT_TRUE(f.fly_until(180, [&] { return f.model.flight().stalled; }));
+        double flagged = f.model.calibrated_airspeed_mph(), least = flagged;
+        f.fly_until(10, [&] {
+            least = std::min(least, f.model.calibrated_airspeed_mph());
+            return f.model.calibrated_airspeed_mph() > least + 1;
+        });
+        EXPECT_LT(flagged - least, 1.0) << (landing_configuration ? "gear and flaps down" : "clean");
+    }
 }
 
 }  // namespace

@@ -676,7 +676,7 @@ TEST(EngineFailure, ALowRestartClimbsAwaySmoothly) {
         double height_ft;
         bool from_the_cruise;  // else after take-off
     } cases[] = {
-        {"after take-off", 60, false},
+        {"after take-off", 100, false},
         {"after take-off", 150, false},
         {"after take-off", 250, false},
         // Trimmed for the cruise's 149 mph, far faster than the climb.

@@ -33,10 +33,11 @@ constexpr double kCowlFlapDrag = 0.0015;
 // datum, and the angle of zero lift of the cambered wing.
 constexpr double kLiftSlopePerDegree = 0.086;
 constexpr double kZeroLiftAngleDeg = -3.0;
-// Maximum lift clean (a 66 mph stall at gross weight) and the lift the flaps
-// add when fully down (a 58 mph stall).
-constexpr double kMaxLiftClean = 1.43;
-constexpr double kFlapLift = 0.42;
+// Maximum lift clean and the lift the flaps add when fully down: slowed a
+// mph a second into the stall, the speed is least at the break, 66 mph at
+// gross weight, 58 with the flaps down.
+constexpr double kMaxLiftClean = 1.303;
+constexpr double kFlapLift = 0.373;
 // Full flap travel, degrees.
 constexpr double kFlapFullDeg = 33.0;
 // Best glide, indicated, clean with the engine out: the handbooks of the

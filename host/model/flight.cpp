@@ -101,7 +101,10 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
     double lift = q * airframe::kWingAreaSqFt * cl;
     double drag = q * airframe::kWingAreaSqFt * aerodynamics::drag_coefficient(cl, s.alpha_deg, in.configuration) +
                   in.extra_drag_lbf;
-    s.stalled = s.alpha_deg > aerodynamics::stall_angle_deg(in.configuration.flaps);
+    // The stall is the break: the wing past its greatest lift until the
+    // lift has fallen away, where the speed is least (the handbooks' stall
+    // speed, measured so), not where it first reaches that lift.
+    s.stalled = s.alpha_deg > aerodynamics::stall_angle_deg(in.configuration.flaps) + aerodynamics::kStallBreakDeg;
 
     double gamma = radians(s.path_deg);
     double alpha = radians(s.alpha_deg);
