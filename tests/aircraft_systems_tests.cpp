@@ -422,6 +422,73 @@ TEST(Autopilot, VerticalSpeedModeKeepsTheSpeedAboveItsFloor) {
     }
 }
 
+// The warning horns: the stall warning some 5 mph above the stall, the
+// gear warning with the power back or the flaps down while the gear is not
+// down and locked; each says so once in the event log as it starts. Neither
+// sounds on the ground.
+TEST(Warnings, HornsSoundWhereTheClassSoundsThem) {
+    // The gear lowered and down and locked before the power comes back.
+    auto gear_down = [](Flight& f) {
+        f.set(n::kVarGearLever, 1);
+        f.fly(8);
+        f.model.take_messages();
+    };
+    struct Case {
+        const char* what;
+        Situation situation;
+        std::function<void(Flight&)> set_up;
+        bool stall, gear;
+    } cases[] = {
+        {"the power back, the gear up", Situation::Cruise, [](Flight& f) { f.set(n::kVarThrottleLever, 0); }, false,
+         true},
+        {"the power back, the gear down", Situation::Cruise,
+         [&](Flight& f) {
+             gear_down(f);
+             f.set(n::kVarElevatorTrim, 0.3);
+             f.set(n::kVarThrottleLever, 0);
+         },
+         false, false},
+        {"the flaps down, the gear up", Situation::Cruise,
+         [](Flight& f) {
+             f.set(n::kVarElevatorTrim, 0.3);
+             f.set(n::kVarFlapsLever, kLeverFull);
+         },
+         false, true},
+        {"slowing into the stall, the gear down", Situation::Cruise,
+         [&](Flight& f) {
+             gear_down(f);
+             f.set(n::kVarThrottleLever, 0);
+             f.hold_altitude();
+         },
+         true, false},
+        {"idling on the runway", Situation::Runway, [](Flight&) {}, false, false},
+    };
+    for (const Case& c : cases) {
+        Flight f(c.situation);
+        c.set_up(f);
+        bool stall = false, gear = false;
+        double horn_mph = 0;
+        f.fly_until(c.stall ? 120 : 30, [&] {
+            if (f.model.stall_warning() && !stall) horn_mph = f.model.calibrated_airspeed_mph();
+            stall = stall || f.model.stall_warning();
+            gear = gear || f.model.gear_warning();
+            return f.model.flight().stalled;
+        });
+        EXPECT_EQ(stall, c.stall) << c.what;
+        EXPECT_EQ(gear, c.gear) << c.what;
+        std::string log;
+        for (const std::string& m : f.model.take_messages()) log += m + "\n";
+        EXPECT_EQ(log.find("stall warning horn") != std::string::npos, c.stall) << c.what << ": " << log;
+        EXPECT_EQ(log.find("gear warning horn") != std::string::npos, c.gear) << c.what << ": " << log;
+        if (c.stall) {
+            ASSERT_TRUE(f.model.flight().stalled) << c.what;
+            double above = horn_mph - f.model.calibrated_airspeed_mph();
+            EXPECT_GT(above, 3) << c.what;
+            EXPECT_LT(above, 10) << c.what;
+        }
+    }
+}
+
 // With no power the host fails the electrical and avionics systems; the
 // turn coordinator's flag shows and the autopilot lets go.
 TEST(Electrical, NoPowerNoAvionicsNoAutopilot) {

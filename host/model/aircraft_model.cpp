@@ -35,11 +35,11 @@ constexpr int kKeyStart = n::kMagnetoStart, kKeyBoth = n::kMagnetoBoth;
 constexpr double kClimbOutHeightFt = 300.0;
 // The throttle closed this far back near the ground means landing.
 constexpr double kLandingThrottle = 0.1;
-// The stall warning sounds this far below the wing's stalling angle (about
-// 7 mph above the stall), and stops half a degree further off; the gear
+// The stall warning sounds this far below the wing's angle of greatest lift
+// (about 5 mph above the stall), and stops half a degree further off; the gear
 // warning sounds with the manifold pressure below 14 inches (stops at 14.5)
 // or the flaps past half.
-constexpr double kStallWarningDeg = 3.0, kStallWarningHysteresisDeg = 0.5;
+constexpr double kStallWarningDeg = 2.0, kStallWarningHysteresisDeg = 0.5;
 constexpr double kGearWarningInHg = 14.0, kGearWarningHysteresisInHg = 0.5, kGearWarningFlaps = 0.5;
 constexpr double kRegulatorStepsPerVolt = 10.0, kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
@@ -153,6 +153,7 @@ double AircraftModel::elevator_alpha_deg(const CockpitControls& c, const Autopil
     }
     // The autopilot's climb, or the pilot's trimmed speed, as a path.
     double path_wanted = 0.0;
+    bool holding_rotation = false;
     if (command.flying) {
         double v = std::max(flight_.airspeed_fps, 30.0);
         path_wanted = std::asin(std::clamp(command.climb_fpm / 60.0 / v, -0.5, 0.5)) / kRadiansPerDegree;
@@ -167,12 +168,16 @@ double AircraftModel::elevator_alpha_deg(const CockpitControls& c, const Autopil
         view.climbing_out = c.throttle > kBrakesBelowThrottle && view.height_ft < kClimbOutHeightFt;
         view.landing = c.throttle < kLandingThrottle;
         path_wanted = pilot_.path_deg(view, dt);
+        holding_rotation = view.climbing_out && !view.engine_out;
     }
     // The angle of attack that carries the weight on the path and in the bank.
     double carried = weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
                      std::max(std::cos(flight_.bank_deg * kRadiansPerDegree), 0.3);
     double carrying = level_flight_alpha_deg(carried, flight_.airspeed_fps, air, flaps);
-    return path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+    double alpha = path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+    // Climbing out the pilot holds the nose no higher than he rotated it:
+    // the climb steepens as the speed builds.
+    return holding_rotation ? std::min(alpha, kRotationAlphaDeg) : alpha;
 }
 
 void AircraftModel::meet_the_ground() {

@@ -70,7 +70,7 @@ double level_flight_alpha_deg(double weight_lb, double airspeed_fps, const Air& 
 // Pilot technique the model assumes.
 // The class's handbooks rotate at 65 to 70 mph and lift off at 70 to 78.
 constexpr double kRotationMph = 65.0;
-constexpr double kRotationAlphaDeg = 10.5;
+constexpr double kRotationAlphaDeg = 10.0;
 // The tail meets the runway beyond this pitch: a touchdown steeper than it
 // drops onto the main wheels there.
 constexpr double kTailDownPitchDeg = 12.0;
