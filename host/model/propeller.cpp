@@ -20,7 +20,7 @@ constexpr double kEfficiencyScaleJ = 0.38, kEfficiencyExponent = 1.65;
 // beyond it the airflow drives them.
 constexpr double kFinePitchZeroThrustJ = 0.9;
 // Static thrust of a 200 hp constant-speed propeller: about 3.3 pounds a horsepower.
-constexpr double kStaticPoundsPerHp = 3.3, kStaticThrustFallsToJ = 1.0;
+constexpr double kStaticPoundsPerHp = 3.3, kStaticThrustFallsToJ = 1.6;
 // Windmilling drag is counted from this airspeed up (slower, the blades take little).
 constexpr double kSlowestWindmillFps = 60.0;
 // The drag of the blades of an engine that does not run, as an area of flat
@@ -59,8 +59,8 @@ double Propeller::thrust_lbf(double shaft_hp, double rpm, double true_airspeed_f
     double v = std::max(true_airspeed_fps, 1.0);
     // Driven by the airflow, the blades hold the aircraft back by the power they take.
     if (shaft_hp < 0) return shaft_hp * kFootPoundsPerSecondPerHorsepower / std::max(v, kSlowestWindmillFps);
-    // Slow, the blades give nearly their static thrust, falling off evenly to
-    // none at J = 1; the efficiency takes over above that line.
+    // Slow, the blades give nearly their static thrust, falling off evenly
+    // towards none at J = 1.6; the efficiency takes over above that line.
     double static_thrust = kStaticPoundsPerHp * shaft_hp;
     double slow = static_thrust * std::max(0.0, 1.0 - advance_ratio(rpm, v) / kStaticThrustFallsToJ);
     return std::min(std::max(efficiency(rpm, v) * shaft_hp * kFootPoundsPerSecondPerHorsepower / v, slow), static_thrust);
