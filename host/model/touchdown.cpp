@@ -7,7 +7,7 @@ namespace panel::model {
 namespace {
 
 constexpr double kCrashSinkFpm = 1000.0, kCrashMph = 130.0, kCrashBankDeg = 15.0;
-constexpr double kPropStrikePitchDeg = -3.0, kPropStrikeSinkFpm = 700.0;
+constexpr double kPropStrikePitchDeg = -3.0, kPropStrikeSinkFpm = 700.0, kTailFirstPitchDeg = 5.0;
 
 }  // namespace
 
@@ -15,7 +15,9 @@ Touchdown judge_touchdown(const TouchdownFacts& f) {
     if (f.sink_fpm > kCrashSinkFpm || f.indicated_mph > kCrashMph || std::fabs(f.bank_deg) > kCrashBankDeg)
         return Touchdown::Crashed;
     if (!f.gear_down) return Touchdown::GearUp;
-    if (f.pitch_deg < kPropStrikePitchDeg || f.sink_fpm > kPropStrikeSinkFpm) return Touchdown::PropStrike;
+    // Hard, the nose wheel slams down after the mains unless the nose is well up.
+    bool hard_on_the_nose = f.sink_fpm > kPropStrikeSinkFpm && f.pitch_deg < kTailFirstPitchDeg;
+    if (f.pitch_deg < kPropStrikePitchDeg || hard_on_the_nose) return Touchdown::PropStrike;
     return Touchdown::Landed;
 }
 

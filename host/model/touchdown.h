@@ -5,8 +5,9 @@
 // The lines the class's airframes draw: the gear takes a firm landing but not
 // 1000 ft/min; no landing of the class touches down faster than 130 mph
 // (about twice the stall); with the gear down the propeller (some 9 inches
-// off the runway) strikes when the nose wheel lands first and hard: nose
-// down more than 3 degrees, or descending faster than 700 ft/min.
+// off the runway) strikes when the nose wheel lands first: nose down more
+// than 3 degrees, or descending faster than 700 ft/min with the nose less
+// than 5 degrees up (held higher, the mains take it).
 #pragma once
 
 #include <string>
