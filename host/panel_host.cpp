@@ -166,6 +166,7 @@ void PanelHost::update(int cycles) {
 void PanelHost::simulate(int cycles) {
     for (int c = 0; c < cycles; ++c) {
         source_->step(vars_, failed_);
+        for (std::string& m : source_->take_messages()) messages_.push_back(std::move(m));
         refresh_failures();
         update(1);
     }
@@ -247,6 +248,8 @@ void PanelHost::report_unlisted_lookup(uint32_t token) {
 }
 
 std::vector<std::string> PanelHost::take_faults() { return std::exchange(faults_, {}); }
+
+std::vector<std::string> PanelHost::take_messages() { return std::exchange(messages_, {}); }
 
 std::vector<SentEvent> PanelHost::take_events() { return std::exchange(events_, {}); }
 

@@ -109,6 +109,10 @@ public:
     // (it reads 0). Each names the gauge whose code was running.
     const std::vector<std::string>& faults() const { return faults_; }
     std::vector<std::string> take_faults();
+    // What the aircraft told the pilot under `simulate` since last taken
+    // (the simulation source's messages), and its warning horns sounding now.
+    std::vector<std::string> take_messages();
+    std::vector<std::string> warnings() const { return source_->warnings(); }
     void report_unlisted_lookup(uint32_t token);
 
     // The services table handed to every module.
@@ -149,6 +153,7 @@ private:
     std::set<uint32_t> failed_;
     std::set<uint32_t> in_force_;
     std::vector<std::string> faults_;
+    std::vector<std::string> messages_;
     int32_t selection_ = 0;
     Held held_;
     int32_t last_x_ = 0, last_y_ = 0;

@@ -437,6 +437,8 @@ int run_script_text(const std::string& text, const std::string& file, PanelHost&
                 err << where << fault << "\n";
                 ++failures;
             }
+            // What the aircraft told the pilot while this line flew it.
+            for (const std::string& message : host.take_messages()) out << where << "aircraft: " << message << "\n";
         } catch (const ScriptError& e) {
             err << where << e.what() << "\n";
             return 2;

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/catalogue.h"
 #include "host/map_places.h"
@@ -51,6 +52,13 @@ public:
 
     // Seconds flown since the flight began.
     virtual double seconds() const { return 0; }
+
+    // What the aircraft has told the pilot since last asked, a line each (a
+    // warning horn starting, the engine quitting in flight, a touchdown that
+    // did harm), for the event log.
+    virtual std::vector<std::string> take_messages() { return {}; }
+    // The warning horns sounding now, by name ("stall", "gear").
+    virtual std::vector<std::string> warnings() const { return {}; }
 
     // Where the aircraft is, and the places around it, for the GPS's moving
     // map; nothing where the source knows no position.

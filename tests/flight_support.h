@@ -57,6 +57,13 @@ struct Flight {
         model.flight().altitude_ft = feet;
     }
 
+    double height_ft() const { return model.flight().altitude_ft - model.ground_elevation_ft(); }
+    // From the runway at full power, the gear left down, until this height.
+    void take_off_to(double feet) {
+        set(n::kVarThrottleLever, kLeverFull);
+        fly_until(180, [&] { return height_ft() >= feet; });
+    }
+
     double airspeed_mph() const { return get(n::kVarIndicatedAirspeed); }
     double true_airspeed_mph() const { return model.flight().airspeed_fps / panel::model::kFeetPerSecondPerMph; }
     double climb_fpm() const { return model.flight().climb_fpm(); }

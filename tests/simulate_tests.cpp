@@ -98,6 +98,20 @@ TEST(Simulate, ScriptCommands) {
     }
 }
 
+// What the aircraft tells the pilot reaches the script's output, at the line
+// that flew it, and the host's warnings list the horns sounding.
+TEST(Simulate, TheAircraftsMessagesAreTheScriptsOutput) {
+    PanelHost host(PANEL_GAUGE_DIR, panel::model::make_aircraft_source());
+    ScriptOptions options;
+    options.modules_dir = PANEL_GAUGE_DIR;
+    std::ostringstream out, err;
+    EXPECT_EQ(run_script_text("situation cruise\nvar 128 0\nsimulate 36\n", "t.panel", host, options, out, err), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), "t.panel:3: aircraft: gear warning horn: the gear is not down and locked\n");
+    EXPECT_EQ(host.warnings(), std::vector<std::string>{"gear"});
+    EXPECT_TRUE(host.take_messages().empty()) << "each message is taken once";
+}
+
 }  // namespace
 
 // The GPS map follows the aircraft model: where it is, its track (its true

@@ -14,7 +14,7 @@ using namespace airframe;
 // Induced drag factor: 1 / (pi e AR).
 constexpr double kInducedDrag = 1.0 / (kPi * kOswaldEfficiency * kAspectRatio);
 // Past the stall the lift falls by a quarter over three degrees and the drag rises.
-constexpr double kStallLiftLoss = 0.25, kStallDragRise = 0.10, kStallSpanDeg = 3.0;
+constexpr double kStallLiftLoss = 0.25, kStallDragRise = 0.10, kStallSpanDeg = kStallBreakDeg;
 // Trim: neutral holds the lift of the demo's cruise (149 mph at 3000 ft at
 // gross weight); the lift trimmed grows by e^2.71 per unit of trim.
 constexpr double kNeutralTrimLift = 0.280, kTrimLiftGrowth = 2.71;

@@ -15,8 +15,10 @@ struct Configuration {
     double cowl_flaps = 0.0;  // 0 closed to 1 open
 };
 
-// The angle of attack at which the wing stalls, degrees.
+// The angle of attack at which the wing gives its greatest lift, degrees;
+// past it the lift falls away over the next few degrees, until the break.
 double stall_angle_deg(double flaps);
+constexpr double kStallBreakDeg = 3.0;
 // Lift coefficient at an angle of attack (past the stall it falls off).
 double lift_coefficient(double alpha_deg, double flaps);
 // The angle of attack that gives a lift coefficient (below the stall).

@@ -35,6 +35,12 @@ constexpr int kKeyStart = n::kMagnetoStart, kKeyBoth = n::kMagnetoBoth;
 constexpr double kClimbOutHeightFt = 300.0;
 // The throttle closed this far back near the ground means landing.
 constexpr double kLandingThrottle = 0.1;
+// The stall warning sounds this far below the wing's angle of greatest lift
+// (about 5 mph above the stall), and stops half a degree further off; the gear
+// warning sounds with the manifold pressure below 14 inches (stops at 14.5)
+// or the flaps past half.
+constexpr double kStallWarningDeg = 2.0, kStallWarningHysteresisDeg = 0.5;
+constexpr double kGearWarningInHg = 14.0, kGearWarningHysteresisInHg = 0.5, kGearWarningFlaps = 0.5;
 constexpr double kRegulatorStepsPerVolt = 10.0, kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
 bool failed(const std::set<uint32_t>& failures, uint32_t key) { return failures.count(key) != 0; }
@@ -120,6 +126,7 @@ AutopilotInputs AircraftModel::autopilot_inputs(const CockpitControls& c) const 
     ap.glideslope_signal = c.nav1_glideslope_signal;
     ap.altitude_ft = pitot_static_.indicated_altitude_ft();
     ap.airspeed_fps = flight_.airspeed_fps;
+    ap.indicated_airspeed_mph = pitot_static_.indicated_airspeed_mph();
     return ap;
 }
 
@@ -146,22 +153,68 @@ double AircraftModel::elevator_alpha_deg(const CockpitControls& c, const Autopil
     }
     // The autopilot's climb, or the pilot's trimmed speed, as a path.
     double path_wanted = 0.0;
+    bool holding_rotation = false;
     if (command.flying) {
         double v = std::max(flight_.airspeed_fps, 30.0);
         path_wanted = std::asin(std::clamp(command.climb_fpm / 60.0 / v, -0.5, 0.5)) / kRadiansPerDegree;
         pilot_.reset();
     } else {
-        double height = flight_.altitude_ft - ground_elevation_ft_;
-        double trimmed = trimmed_airspeed_fps(c.elevator_trim, flaps, weight_lb(), air);
-        bool climbing_out = c.throttle > kBrakesBelowThrottle && height < kClimbOutHeightFt;
-        bool landing = c.throttle < kLandingThrottle;
-        path_wanted = pilot_.path_deg(flight_.airspeed_fps, trimmed, height, climbing_out, landing, dt);
+        PilotView view;
+        view.airspeed_fps = flight_.airspeed_fps;
+        view.trimmed_airspeed_fps = trimmed_airspeed_fps(c.elevator_trim, flaps, weight_lb(), air);
+        view.best_glide_fps = airframe::kBestGlideMph * kFeetPerSecondPerMph / std::sqrt(air.density_ratio);
+        view.height_ft = flight_.altitude_ft - ground_elevation_ft_;
+        view.engine_out = !engine_.running();
+        view.climbing_out = c.throttle > kBrakesBelowThrottle && view.height_ft < kClimbOutHeightFt;
+        view.landing = c.throttle < kLandingThrottle;
+        path_wanted = pilot_.path_deg(view, dt);
+        holding_rotation = view.climbing_out && !view.engine_out;
     }
     // The angle of attack that carries the weight on the path and in the bank.
     double carried = weight_lb() * std::cos(flight_.path_deg * kRadiansPerDegree) /
                      std::max(std::cos(flight_.bank_deg * kRadiansPerDegree), 0.3);
     double carrying = level_flight_alpha_deg(carried, flight_.airspeed_fps, air, flaps);
-    return path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+    double alpha = path_hold_.alpha_deg(path_wanted, flight_.path_deg, carrying, dt);
+    // Climbing out the pilot holds the nose no higher than he rotated it:
+    // the climb steepens as the speed builds.
+    return holding_rotation ? std::min(alpha, kRotationAlphaDeg) : alpha;
+}
+
+void AircraftModel::meet_the_ground() {
+    if (!flight_.touched_down) return;
+    TouchdownFacts facts;
+    facts.indicated_mph = calibrated_airspeed_mph();
+    facts.sink_fpm = flight_.touchdown_sink_fpm;
+    facts.pitch_deg = flight_.touchdown_pitch_deg;
+    facts.bank_deg = flight_.touchdown_bank_deg;
+    facts.gear_down = gear_.position() >= 1.0;
+    Touchdown outcome = judge_touchdown(facts);
+    last_touchdown_ = outcome;
+    if (outcome == Touchdown::Landed) return;
+    // Every harmful touchdown strikes the propeller; a crash stops the
+    // aircraft where it hit, level on what is left of it; on the belly the
+    // aircraft lies flat.
+    engine_.strike();
+    if (outcome == Touchdown::Crashed) {
+        flight_.airspeed_fps = 0.0;
+        flight_.acceleration_fps2 = 0.0;
+    }
+    if (outcome == Touchdown::Crashed || outcome == Touchdown::GearUp) flight_.alpha_deg = 0.0;
+    say(touchdown_message(outcome, facts));
+}
+
+void AircraftModel::sound_horns() {
+    bool powered = electrical_.powered();
+    bool flying = !flight_.on_ground && powered;
+    double below_stall = aerodynamics::stall_angle_deg(flaps_.extension()) - flight_.alpha_deg;
+    bool stall = flying && below_stall < kStallWarningDeg + (stall_horn_ ? kStallWarningHysteresisDeg : 0.0);
+    double power_back = kGearWarningInHg + (gear_horn_ ? kGearWarningHysteresisInHg : 0.0);
+    bool gear = flying && gear_.position() < 1.0 &&
+                (engine_.manifold_inhg() < power_back || flaps_.extension() > kGearWarningFlaps);
+    if (stall && !stall_horn_) say("stall warning horn");
+    if (gear && !gear_horn_) say("gear warning horn: the gear is not down and locked");
+    stall_horn_ = stall;
+    gear_horn_ = gear;
 }
 
 void AircraftModel::step_instruments(const CockpitControls& c, const std::set<uint32_t>& failures, bool powered,
@@ -201,9 +254,21 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     primer_out_ = c.primer > 0;
     e.primer_strokes = std::exchange(primer_strokes_, 0);
     e.failed = failed(failures, n::kFailEngine);
+    bool was_running = engine_.running();
     engine_.step(e, dt);
     // The pilot lets the key spring back to BOTH once the engine runs.
     if (c.magnetos == kKeyStart && engine_.running()) vars.set(n::kVarMagnetoSwitch, kKeyBoth);
+    // The engine quitting in flight: the pilot takes the aircraft from the
+    // autopilot and lowers the nose to the best glide.
+    if (was_running && !engine_.running() && !flight_.on_ground) {
+        if (c.ap_engaged) {
+            vars.set(n::kVarApMaster, 0);
+            c.ap_engaged = false;
+        }
+        say("engine stopped in flight at " + std::to_string(std::lround(flight_.altitude_ft - ground_elevation_ft_)) +
+            " ft above the ground: the pilot flies the best glide, " +
+            std::to_string(std::lround(airframe::kBestGlideMph)) + " mph");
+    }
 
     // Gear, flaps, vacuum.
     gear_.step(c.gear_down, powered, flight_.on_ground, dt);
@@ -220,12 +285,15 @@ void AircraftModel::step(Variables& vars, const std::set<uint32_t>& failures) {
     f.weight_lb = weight_lb();
     f.thrust_lbf = Propeller::thrust_lbf(engine_.propeller_hp(), engine_.rpm(), flight_.airspeed_fps);
     double q = 0.5 * air.density_slug_ft3 * flight_.airspeed_fps * flight_.airspeed_fps;
-    f.extra_drag_lbf = engine_.running() ? 0.0 : Propeller::stopped_drag_lbf(q);
+    f.extra_drag_lbf = engine_.running() ? 0.0 : Propeller::dead_engine_drag_lbf(q, engine_.rpm());
     f.alpha_command_deg = elevator_alpha_deg(c, command, air, f.configuration.flaps, dt);
     f.bank_command_deg = command.flying ? command.bank_deg : 0.0;
     f.ground_elevation_ft = ground_elevation_ft_;
-    f.throttle = c.throttle;
-    step_flight(flight_, f, air, dt);
+    f.braking = c.throttle < kBrakesBelowThrottle || !engine_.running();
+    // A wreck stays where it stopped.
+    if (last_touchdown_ != Touchdown::Crashed) step_flight(flight_, f, air, dt);
+    meet_the_ground();
+    sound_horns();
 
     step_instruments(c, failures, powered, dt);
     // The electrical system carries this step's loads.

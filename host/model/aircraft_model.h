@@ -20,7 +20,10 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/model/atmosphere.h"
 #include "host/model/attitude_indicator.h"
@@ -37,6 +40,7 @@
 #include "host/model/landing_gear.h"
 #include "host/model/magnetic_compass.h"
 #include "host/model/pitot_static.h"
+#include "host/model/touchdown.h"
 #include "host/model/turn_coordinator.h"
 #include "host/model/vacuum.h"
 #include "host/variables.h"
@@ -77,6 +81,18 @@ public:
     // electrical and avionics systems while they do not).
     bool electrical_power() const { return electrical_.powered(); }
     bool avionics_power() const { return electrical_.avionics_powered(); }
+
+    // What happened that a pilot would hear or see, for the event log: a
+    // horn starting to sound, the engine quitting in flight, a touchdown that
+    // did harm. Each is taken once.
+    std::vector<std::string> take_messages() { return std::exchange(messages_, {}); }
+    // The horns sounding now: the stall warning (the wing near its stall) and
+    // the gear warning (the power back or the flaps down with the gear not
+    // down and locked).
+    bool stall_warning() const { return stall_horn_; }
+    bool gear_warning() const { return gear_horn_; }
+    // How the last touchdown ended: a crash stops the aircraft for good.
+    std::optional<Touchdown> last_touchdown() const { return last_touchdown_; }
 
     double seconds() const { return seconds_; }
     double weight_lb() const;
@@ -123,6 +139,10 @@ private:
     // pilot's trimmed speed; on the ground, the trim's.
     double elevator_alpha_deg(const CockpitControls& controls, const AutopilotCommand& command, const Air& air,
                               double flaps, double dt);
+    // Judges a touchdown this step and does what it did to the aircraft.
+    void meet_the_ground();
+    void sound_horns();
+    void say(std::string message) { messages_.push_back(std::move(message)); }
     void step_instruments(const CockpitControls& controls, const std::set<uint32_t>& failures, bool powered,
                           double dt);
 
@@ -148,11 +168,14 @@ private:
     Flaps flaps_;
     Autopilot autopilot_;
     PathHold path_hold_;
-    TrimmedSpeedHold pilot_;
+    Pilot pilot_;
     Clock clock_;
 
     double ground_elevation_ft_ = 0.0;
     double seconds_ = 0.0;
+    std::vector<std::string> messages_;
+    bool stall_horn_ = false, gear_horn_ = false;
+    std::optional<Touchdown> last_touchdown_;
     // The primer plunger as the model last knew it (out), and the strokes
     // pushed in since the last step.
     bool primer_out_ = false;

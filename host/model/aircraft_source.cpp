@@ -55,6 +55,13 @@ void AircraftSource::add_failures(std::set<uint32_t>& in_force) const {
     if (!aircraft_.avionics_power()) in_force.insert(::sim::kFailAvionics);
 }
 
+std::vector<std::string> AircraftSource::warnings() const {
+    std::vector<std::string> sounding;
+    if (aircraft_.stall_warning()) sounding.push_back("stall");
+    if (aircraft_.gear_warning()) sounding.push_back("gear");
+    return sounding;
+}
+
 std::span<const std::string_view> AircraftSource::situations() const { return situation_names(); }
 
 bool AircraftSource::start(std::string_view situation, Variables& vars) {

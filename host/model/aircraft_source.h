@@ -18,6 +18,8 @@ public:
     std::span<const std::string_view> situations() const override;
     bool start(std::string_view situation, Variables& vars) override;
     double seconds() const override { return aircraft_.seconds(); }
+    std::vector<std::string> take_messages() override { return aircraft_.take_messages(); }
+    std::vector<std::string> warnings() const override;
     std::optional<MapAircraft> map_aircraft() const override;
     std::span<const MapPlace> map_places() const override;
 

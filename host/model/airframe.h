@@ -18,7 +18,9 @@ constexpr double kGrossWeightLb = 2700.0;
 // -- wing and drag --------------------------------------------------------------
 constexpr double kWingAreaSqFt = 170.0;
 constexpr double kAspectRatio = 7.2;
-constexpr double kOswaldEfficiency = 0.75;
+// Span efficiency of the whole airframe (wing, fuselage, cooling and
+// wheel-well leakage), as measured on aircraft of the class: 0.65 to 0.75.
+constexpr double kOswaldEfficiency = 0.66;
 // Zero-lift drag, clean: gives about 165 mph true at 75% power at 7000 ft.
 constexpr double kZeroLiftDrag = 0.0235;
 // Extra zero-lift drag of the gear down, the flaps fully down and the cowl
@@ -31,12 +33,17 @@ constexpr double kCowlFlapDrag = 0.0015;
 // datum, and the angle of zero lift of the cambered wing.
 constexpr double kLiftSlopePerDegree = 0.086;
 constexpr double kZeroLiftAngleDeg = -3.0;
-// Maximum lift clean (a 66 mph stall at gross weight) and the lift the flaps
-// add when fully down (a 58 mph stall).
-constexpr double kMaxLiftClean = 1.43;
-constexpr double kFlapLift = 0.42;
+// Maximum lift clean and the lift the flaps add when fully down: slowed a
+// mph a second into the stall, the speed is least at the break, 66 mph at
+// gross weight, 58 with the flaps down.
+constexpr double kMaxLiftClean = 1.303;
+constexpr double kFlapLift = 0.373;
 // Full flap travel, degrees.
 constexpr double kFlapFullDeg = 33.0;
+// Best glide, indicated, clean with the engine out: the handbooks of the
+// class give 90 to 92 mph (79 to 80 knots) at gross weight; the model's
+// best lift over drag with the propeller windmilling comes there too.
+constexpr double kBestGlideMph = 90.0;
 
 // -- propeller and engine -------------------------------------------------------
 // 74-inch two-blade constant-speed propeller.

@@ -20,6 +20,8 @@ constexpr double kInterceptPerDeviationRate = 200.0;
 constexpr double kTrackIntegralPerSecond = 0.02, kMostTrackIntegralDeg = 10.0;
 // Altitude hold: climb per foot off, and the climb used with no setting.
 constexpr double kClimbPerFootOff = 4.0, kDefaultClimbFpm = 500.0;
+// The climb the speed over the floor allows.
+constexpr double kClimbPerMphOverFloor = 100.0;
 // Glideslope: a 3 degree path, the climb per unit of deviation, and its integral.
 constexpr double kGlideslopeDeg = 3.0;
 constexpr double kClimbPerGlideslopeDeviation = 600.0, kGlideslopeIntegralPerSecond = 60.0;
@@ -117,7 +119,8 @@ AutopilotCommand Autopilot::step(const AutopilotInputs& in, double dt) {
     }
     out.flying = true;
     out.bank_deg = roll_command(in, dt);
-    out.climb_fpm = climb_command(in, out, dt);
+    double speed_allows = kClimbPerMphOverFloor * (in.indicated_airspeed_mph - kClimbSpeedFloorMph);
+    out.climb_fpm = std::min(climb_command(in, out, dt), std::max(speed_allows, 0.0));
     return out;
 }
 

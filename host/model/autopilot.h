@@ -14,7 +14,11 @@
 // holds it; without, it holds the vertical speed setting. In approach mode it
 // captures the glideslope from below or level and follows it down; capturing
 // turns altitude hold off. It flies by the elevator alone, pitch within 15
-// degrees up and 10 down: the power, and the speed, are the pilot's.
+// degrees up and 10 down: the power, and the speed, are the pilot's; but it
+// climbs only as fast as the speed allows, 100 ft/min for every mph over a
+// floor of 85 mph (1.3 times the clean stall), so that a climb asked for
+// with too little power levels off above the stall instead of bleeding the
+// speed into it. Holding a height it does not descend for speed.
 #pragma once
 
 namespace panel::model {
@@ -41,6 +45,8 @@ struct AutopilotInputs {
     double altitude_ft = 0.0;
     // The aircraft's true airspeed, for the glideslope's rate of descent.
     double airspeed_fps = 0.0;
+    // The airspeed indicator's reading, for the climb's speed floor.
+    double indicated_airspeed_mph = 0.0;
 };
 
 // What the autopilot asks of the aircraft: a bank, and a rate of climb the
@@ -60,6 +66,7 @@ public:
     bool glideslope_captured() const { return glideslope_captured_; }
 
     static constexpr double kMostBankDeg = 20.0;
+    static constexpr double kClimbSpeedFloorMph = 85.0;
 
 private:
     double roll_command(const AutopilotInputs& in, double dt);

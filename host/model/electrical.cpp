@@ -23,6 +23,8 @@ constexpr double kTrickleAmps = 0.5;
 constexpr double kAlternatorAmps = 60.0;
 constexpr double kAlternatorCutInRpm = 500.0;
 constexpr double kAlternatorFullRpm = 1200.0;
+// Its field needs this much from the battery to come in.
+constexpr double kExcitationVolts = 8.0;
 
 // Loads draw their current at 28 volts; below that they draw less, as
 // resistances do.
@@ -32,8 +34,13 @@ constexpr double kStarterOhms = 0.2;
 
 constexpr double kRegulatorLowest = 24.0, kRegulatorHighest = 30.0;
 
+// Its last few per cent give out altogether: the voltage and the current
+// it can drive fall to nothing as the last of the charge goes.
+constexpr double kExhaustedShare = 0.03;
+
 double open_circuit_volts(double charge) {
-    return kFlatVolts + (kFullVolts - kFlatVolts) * charge - kCollapseVolts * std::pow(1.0 - charge, 12);
+    double volts = kFlatVolts + (kFullVolts - kFlatVolts) * charge - kCollapseVolts * std::pow(1.0 - charge, 12);
+    return volts * std::clamp(charge / kExhaustedShare, 0.0, 1.0);
 }
 double internal_ohms(double charge) { return kInternalOhms + kFlatExtraOhms * std::pow(1.0 - charge, 4); }
 
@@ -48,6 +55,7 @@ void ElectricalSystem::set_regulator_volts(double volts) {
 }
 
 void ElectricalSystem::step(const ElectricalInputs& in, double dt) {
+    bool was_charging = alternator_amps_ > 0.0;
     alternator_amps_ = 0.0;
     charge_amps_ = 0.0;
     if (!in.battery_master || in.electrical_failed) {
@@ -62,7 +70,10 @@ void ElectricalSystem::step(const ElectricalInputs& in, double dt) {
     double battery_ohms = internal_ohms(charge_);
 
     double alternator_most = 0.0;
-    if (in.alternator_master) {
+    // The field is excited from the battery until the alternator carries the
+    // bus itself: an exhausted battery cannot bring it in.
+    bool excited = was_charging || battery_volts >= kExcitationVolts;
+    if (in.alternator_master && excited) {
         double r = (in.engine_rpm - kAlternatorCutInRpm) / (kAlternatorFullRpm - kAlternatorCutInRpm);
         alternator_most = kAlternatorAmps * std::clamp(r, 0.0, 1.0);
     }

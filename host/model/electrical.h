@@ -6,7 +6,8 @@
 // from 1200 rpm. Its regulator holds the bus at the voltage set with the
 // voltmeter's buttons while it can carry the loads and the battery's charge;
 // beyond that the bus sags to what the battery holds. With the alternator
-// off the battery carries everything and runs down.
+// off the battery carries everything and runs down, at the end to nothing;
+// the alternator's field needs a battery that still holds 8 volts to come in.
 #pragma once
 
 namespace panel::model {

@@ -17,6 +17,9 @@ constexpr double kAlphaPerPathDeg = 0.6, kPathIntegralPerSecond = 0.15, kMostPat
 // and the steepest path he flies.
 constexpr double kPathPerFps = 0.35, kSpeedIntegralPerSecond = 0.06, kMostSpeedIntegralDeg = 12.0;
 constexpr double kMostPathDeg = 15.0;
+// With the engine out the pilot lowers the nose to about the glide's path
+// (the class glides about 10 to 1), then holds the speed about it.
+constexpr double kGlidePathDeg = -5.7;
 // Climbing out after lift-off the pilot holds the nose up for at least this path.
 constexpr double kClimbOutPathDeg = 3.0;
 // The round-out: over the last 30 feet the descent eases off to a gentle
@@ -32,21 +35,30 @@ double PathHold::alpha_deg(double path_wanted_deg, double path_deg, double carry
     return std::clamp(alpha, kMostPitchDownDeg - path_deg, kMostPitchUpDeg - path_deg);
 }
 
-double TrimmedSpeedHold::path_deg(double airspeed_fps, double trimmed_fps, double height_ft, bool climbing_out,
-                                  bool landing, double dt) {
-    double off = airspeed_fps - trimmed_fps;
-    double path = std::clamp(kPathPerFps * off + integral_, -kMostPathDeg, kMostPathDeg);
-    // Held up in the climb-out, the pilot does not count the speed still missing.
-    if (climbing_out && path < kClimbOutPathDeg) {
+double Pilot::path_deg(const PilotView& v, double dt) {
+    if (v.engine_out != engine_out_) integral_ = 0.0;
+    engine_out_ = v.engine_out;
+    double wanted = v.engine_out ? v.best_glide_fps : v.trimmed_airspeed_fps;
+    double off = v.airspeed_fps - wanted;
+    double held = v.engine_out ? kGlidePathDeg : 0.0;
+    double path = std::clamp(held + kPathPerFps * off + integral_, -kMostPathDeg, kMostPathDeg);
+    // Gliding low, he does not dive for the speed he lacks: no steeper than
+    // a round-out can still take out.
+    if (v.engine_out) path = std::max(path, -kFlarePathDeg * (1.0 + v.height_ft / (2.0 * kFlareHeightFt)));
+    // Held up in the climb-out, the pilot does not count the speed still
+    // missing, and leaves the climb-out from the path he held.
+    if (v.climbing_out && !v.engine_out && path < kClimbOutPathDeg) {
         path = kClimbOutPathDeg;
+        integral_ = std::clamp(path - held - kPathPerFps * off, -kMostSpeedIntegralDeg, kMostSpeedIntegralDeg);
     } else {
         integral_ = std::clamp(integral_ + kSpeedIntegralPerSecond * off * dt, -kMostSpeedIntegralDeg, kMostSpeedIntegralDeg);
     }
-    if (height_ft < kFlareHeightFt) {
+    if (v.height_ft < kFlareHeightFt) {
         // The round-out: never steeper than the easing path; with the
-        // throttle closed to land, exactly that, whatever the speed.
-        double flare = -std::max(kFlarePathDeg * std::max(height_ft, 0.0) / kFlareHeightFt, kTouchdownPathDeg);
-        path = landing ? flare : std::max(path, flare);
+        // throttle closed to land, or nothing to climb with, exactly that,
+        // whatever the speed.
+        double flare = -std::max(kFlarePathDeg * std::max(v.height_ft, 0.0) / kFlareHeightFt, kTouchdownPathDeg);
+        path = v.landing || v.engine_out ? flare : std::max(path, flare);
     }
     return path;
 }

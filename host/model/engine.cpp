@@ -81,8 +81,11 @@ constexpr double kInertia = 3.5;
 constexpr double kSlowestTurningRpm = 300.0;
 constexpr double kGovernorSeconds = 0.3;
 constexpr double kSpinUpSeconds = 0.4, kSpinDownSeconds = 1.5;
-// An engine that is not running windmills in the airflow above 50 mph.
-constexpr double kWindmillFromMph = 50.0, kWindmillRpmPerMph = 14.0;
+// An engine that is not running windmills in the airflow above 15 mph: on
+// the fine-pitch stop (the propeller lever forward) at 15 rpm a mph, about
+// 1100 rpm at the best glide; the lever back lets the governor coarsen the
+// blades until the engine turns at under half that.
+constexpr double kWindmillFromMph = 15.0, kWindmillRpmPerMph = 15.0, kCoarseWindmillShare = 0.45;
 
 // -- temperatures -----------------------------------------------------------------------
 // Exhaust: peak temperature rises with power; the mixture rich of the peak
@@ -93,18 +96,25 @@ constexpr double kEgtRiseSeconds = 8.0, kEgtFallSeconds = 30.0;
 // Cylinder heads: 380 F over the air at full power with the cooling of
 // cruise; cooling airflow is the indicated airspeed plus the propeller's
 // slipstream, helped by open cowl flaps.
-constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 20.0;
+// At idle the heads still run some 80 F over the air (less of it the more
+// the power's own rise takes over), so that an idling engine warms its oil.
+constexpr double kHeadRiseF = 380.0, kHeadIdleRiseF = 80.0;
 constexpr double kHeadPowerExponent = 0.7, kHeadCoolingExponent = 0.6;
 constexpr double kCoolingAirFps = 220.0, kSlipstreamFps = 60.0;
 // Standing still the cowling still cools at 30% of its cruise airflow.
 constexpr double kStillAirCooling = 0.3;
 constexpr double kCowlFlapCooling = 0.5;
 constexpr double kHeadSeconds = 60.0;
-// Oil settles at 48% of the way from the air to the cylinder heads, slowly.
-constexpr double kOilShare = 0.48, kOilSeconds = 240.0;
-// Oil pressure: 15 psi plus 50 at rated speed, 0.25 psi more for every
-// degree the oil is below 180 F, held under 115 psi.
-constexpr double kOilPsiBase = 15.0, kOilPsiAtRated = 50.0, kOilPsiPerColdF = 0.25, kOilWarmF = 180.0;
+// Oil settles at 48% of the way from the air to the cylinder heads through
+// its cooler, slowly. A thermostat bypasses the cooler while the oil is
+// below 180 F: then the oil keeps up to 90% of the heads' warmth, so it
+// holds 180 F whenever the engine makes the heat (a long idle on a cool
+// day stays below it).
+constexpr double kOilShare = 0.48, kUncooledOilShare = 0.9, kThermostatF = 180.0, kOilSeconds = 240.0;
+// Oil pressure: 10.5 psi plus 72.5 at rated speed (75 psi at the cruise's
+// 2400 rpm, 28 at a warm idle, as the class's gauges show them), 0.25 psi
+// more for every degree the oil is below 180 F, held under 115 psi.
+constexpr double kOilPsiBase = 10.5, kOilPsiAtRated = 72.5, kOilPsiPerColdF = 0.25, kOilWarmF = 180.0;
 constexpr double kOilPsiMost = 115.0, kOilPsiSeconds = 1.0;
 
 double approach(double value, double target, double seconds, double dt) {
@@ -140,10 +150,21 @@ void Engine::set_stopped(double ambient_f) {
     equivalence_ = 0.0;
     prime_ = 0.0;
     catching_ = 0.0;
+    struck_ = false;
+}
+
+void Engine::strike() {
+    struck_ = true;
+    running_ = false;
+    rpm_ = 0.0;
+    fuel_flow_pph_ = 0.0;
+    brake_hp_ = propeller_hp_ = 0.0;
+    catching_ = 0.0;
 }
 
 void Engine::set_running(double rpm, double cylinder_head_f, double oil_f) {
     running_ = true;
+    struck_ = false;
     rpm_ = rpm;
     cht_f_ = cylinder_head_f;
     oil_f_ = oil_f;
@@ -209,10 +230,11 @@ void Engine::step_speed(const EngineInputs& in, double dt) {
         return;
     }
     double mph = in.indicated_airspeed_fps / kFeetPerSecondPerMph;
-    double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph);
+    double pitch = kCoarseWindmillShare + (1.0 - kCoarseWindmillShare) * std::clamp(in.propeller, 0.0, 1.0);
+    double windmill = std::max(0.0, (mph - kWindmillFromMph) * kWindmillRpmPerMph) * pitch;
     double cranking = 0.0;
     if (in.starter) cranking = kCrankingRpm * std::clamp((in.bus_volts - kCrankingVoltsLow) / kCrankingVoltsSpan, 0.0, 1.0);
-    double target = std::max(windmill, cranking);
+    double target = struck_ ? 0.0 : std::max(windmill, cranking);
     rpm_ = approach(rpm_, target, target > rpm_ ? kSpinUpSeconds : kSpinDownSeconds, dt);
     if (rpm_ < 1.0 && target == 0.0) rpm_ = 0.0;
     propeller_hp_ = 0.0;
@@ -230,11 +252,13 @@ void Engine::step_temperatures(const EngineInputs& in, bool single_magneto, doub
                      (1.0 + kCowlFlapCooling * std::clamp(in.cowl_flaps, 0.0, 1.0));
     double head_target = ambient_f;
     if (running_) {
-        head_target += kHeadIdleRiseF + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), kHeadPowerExponent) /
+        head_target += kHeadIdleRiseF * (1.0 - std::clamp(power_fraction, 0.0, 1.0)) + kHeadRiseF * std::pow(std::max(power_fraction, 0.0), kHeadPowerExponent) /
                                             std::pow(cooling, kHeadCoolingExponent);
     }
     cht_f_ = approach(cht_f_, head_target, kHeadSeconds, dt);
-    oil_f_ = approach(oil_f_, ambient_f + kOilShare * (cht_f_ - ambient_f), kOilSeconds, dt);
+    double cooled = ambient_f + kOilShare * (cht_f_ - ambient_f);
+    double uncooled = ambient_f + kUncooledOilShare * (cht_f_ - ambient_f);
+    oil_f_ = approach(oil_f_, std::clamp(kThermostatF, cooled, std::max(cooled, uncooled)), kOilSeconds, dt);
 
     double pressure = kOilPsiBase + kOilPsiAtRated * std::min(rpm_, airframe::kRatedRpm) / airframe::kRatedRpm +
                       kOilPsiPerColdF * std::max(0.0, kOilWarmF - oil_f_);
@@ -243,7 +267,7 @@ void Engine::step_temperatures(const EngineInputs& in, bool single_magneto, doub
 }
 
 void Engine::step(const EngineInputs& in, double dt) {
-    bool ignition = in.magnetos >= kKeyRight && in.magnetos <= kKeyStart && !in.failed;
+    bool ignition = in.magnetos >= kKeyRight && in.magnetos <= kKeyStart && !in.failed && !struck_;
     bool single_magneto = in.magnetos == kKeyRight || in.magnetos == kKeyLeft;
     step_combustion(in, ignition, dt);
     manifold_inhg_ = approach(manifold_inhg_, manifold_target(in), kManifoldSeconds, dt);

@@ -76,6 +76,10 @@ public:
     // temperatures (the rest follows within seconds of running).
     void set_stopped(double ambient_f);
     void set_running(double rpm, double cylinder_head_f, double oil_f);
+    // The propeller struck the ground: the engine stops at once and turns no
+    // more, by starter or airflow, until a new flight.
+    void strike();
+    bool struck() const { return struck_; }
 
     // A primer stroke's share of the chemically correct charge.
     static constexpr double kPrimeStroke = 0.35;
@@ -102,6 +106,7 @@ private:
     double prime_ = 0.0;
     // Seconds the starter has turned an engine that would fire.
     double catching_ = 0.0;
+    bool struck_ = false;
 };
 
 }  // namespace panel::model

@@ -16,7 +16,7 @@ constexpr double kAlphaSeconds = 0.4;
 constexpr double kBankSeconds = 1.0, kMostRollRateDps = 10.0;
 // The nose wheel holds the wing at this angle on the ground.
 constexpr double kGroundAlphaDeg = 0.0;
-constexpr double kRotationDegPerSecond = 3.0;
+constexpr double kRotationDegPerSecond = 4.0;
 // Rolling friction, and braking on a dry runway; a gear-up landing slides on the belly.
 constexpr double kRollingFriction = 0.02, kBraking = 0.35, kBellySliding = 0.5;
 // An aircraft slower than this on the ground with no push stands still.
@@ -56,7 +56,7 @@ void step_on_ground(FlightState& s, const FlightInputs& in, const Air& air, doub
     double indicated_mph = s.airspeed_fps * std::sqrt(air.density_ratio) / kFeetPerSecondPerMph;
     // Rotation is for the take-off roll; rolling out after landing the nose
     // stays on the runway.
-    bool taking_off = in.throttle >= kBrakesBelowThrottle;
+    bool taking_off = !in.braking;
     double alpha_target = taking_off && indicated_mph >= kRotationMph ? std::max(in.alpha_command_deg, kRotationAlphaDeg)
                                                                        : kGroundAlphaDeg;
     double most_turn = kRotationDegPerSecond * dt;
@@ -69,7 +69,7 @@ void step_on_ground(FlightState& s, const FlightInputs& in, const Air& air, doub
                   in.extra_drag_lbf;
     double on_wheels = std::max(0.0, in.weight_lb - lift);
     double friction = in.configuration.gear < 1.0 ? kBellySliding
-                      : in.throttle < kBrakesBelowThrottle ? kBraking
+                      : in.braking                      ? kBraking
                                                            : kRollingFriction;
     // Friction holds a standing aircraft until the push overcomes it, and
     // slows a rolling one.
@@ -101,7 +101,10 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
     double lift = q * airframe::kWingAreaSqFt * cl;
     double drag = q * airframe::kWingAreaSqFt * aerodynamics::drag_coefficient(cl, s.alpha_deg, in.configuration) +
                   in.extra_drag_lbf;
-    s.stalled = s.alpha_deg > aerodynamics::stall_angle_deg(in.configuration.flaps);
+    // The stall is the break: the wing past its greatest lift until the
+    // lift has fallen away, where the speed is least (the handbooks' stall
+    // speed, measured so), not where it first reaches that lift.
+    s.stalled = s.alpha_deg > aerodynamics::stall_angle_deg(in.configuration.flaps) + aerodynamics::kStallBreakDeg;
 
     double gamma = radians(s.path_deg);
     double alpha = radians(s.alpha_deg);
@@ -123,6 +126,11 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
 
     if (s.altitude_ft <= in.ground_elevation_ft) {
         // Touchdown: the wheels take the weight; the path's slope is gone.
+        s.touched_down = true;
+        s.touchdown_sink_fpm = -s.climb_fpm();
+        s.touchdown_pitch_deg = s.pitch_deg();
+        s.touchdown_bank_deg = s.bank_deg;
+        s.alpha_deg = std::min(s.alpha_deg, kTailDownPitchDeg);
         s.altitude_ft = in.ground_elevation_ft;
         s.airspeed_fps *= std::cos(radians(s.path_deg));
         s.path_deg = 0.0;
@@ -136,6 +144,7 @@ void step_in_air(FlightState& s, const FlightInputs& in, const Air& air, double 
 double FlightState::climb_fpm() const { return airspeed_fps * std::sin(path_deg * kRadiansPerDegree) * 60.0; }
 
 void step_flight(FlightState& state, const FlightInputs& in, const Air& air, double dt) {
+    state.touched_down = false;
     if (state.on_ground) {
         step_on_ground(state, in, air, dt);
     } else {

@@ -7,11 +7,11 @@
 // second; pitch is the path's slope plus the angle of attack.
 //
 // On the ground the aircraft rolls on its wheels along the runway's heading:
-// on the take-off roll the nose stays down until 70 mph, when the pilot
+// on the take-off roll the nose stays down until 65 mph, when the pilot
 // rotates, and the aircraft lifts off when the wing carries its weight. After touchdown it rolls out;
-// the pilot's feet hold the brakes while the throttle is back (below 60%),
-// so the aircraft stands still at idle and in the run-up, and rolls when
-// the throttle goes forward for take-off. The air is calm: the track is the
+// the pilot's feet hold the brakes while the throttle is back (below 60%) or
+// the engine is dead, so the aircraft stands still at idle and in the
+// run-up, and rolls when the throttle goes forward for take-off. The air is calm: the track is the
 // heading and the ground speed the true airspeed along the path.
 #pragma once
 
@@ -37,6 +37,12 @@ struct FlightState {
     double path_rate_dps = 0.0;
     double acceleration_fps2 = 0.0;
     bool stalled = false;
+    // The wheels (or the belly) met the ground this step, and how: the
+    // rate of descent and the pitch just before.
+    bool touched_down = false;
+    double touchdown_sink_fpm = 0.0;
+    double touchdown_pitch_deg = 0.0;
+    double touchdown_bank_deg = 0.0;
 
     double pitch_deg() const { return path_deg + alpha_deg; }
     double climb_fpm() const;
@@ -50,7 +56,8 @@ struct FlightInputs {
     double bank_command_deg = 0.0;
     aerodynamics::Configuration configuration;
     double ground_elevation_ft = 0.0;
-    double throttle = 0.0;  // for the pilot's feet on the brakes
+    // The pilot's feet on the brakes: the throttle back, or the engine dead.
+    bool braking = true;
 };
 
 // One step of the flight.
@@ -61,8 +68,12 @@ void step_flight(FlightState& state, const FlightInputs& in, const Air& air, dou
 double level_flight_alpha_deg(double weight_lb, double airspeed_fps, const Air& air, double flaps);
 
 // Pilot technique the model assumes.
-constexpr double kRotationMph = 70.0;
-constexpr double kRotationAlphaDeg = 8.0;
+// The class's handbooks rotate at 65 to 70 mph and lift off at 70 to 78.
+constexpr double kRotationMph = 65.0;
+constexpr double kRotationAlphaDeg = 10.0;
+// The tail meets the runway beyond this pitch: a touchdown steeper than it
+// drops onto the main wheels there.
+constexpr double kTailDownPitchDeg = 12.0;
 constexpr double kBrakesBelowThrottle = 0.6;
 
 }  // namespace panel::model

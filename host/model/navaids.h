@@ -90,5 +90,9 @@ const Airport& demo_airport();
 // The area's magnetic variation, degrees, east positive: a magnetic bearing
 // is the true bearing minus this. Every VOR's radials are aligned with it.
 constexpr double kDemoVariationDeg = 7.0;
+// The earth's field dips this far below the horizontal over the area (the
+// northern plains near 47 degrees north): the magnetic compass's turning
+// error follows from it.
+constexpr double kDemoDipDeg = 72.0;
 
 }  // namespace panel::model

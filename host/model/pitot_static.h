@@ -8,7 +8,11 @@
 // through a calibrated leak, so it lags a few seconds behind.
 //
 // A blocked static system (its failure) holds the static pressure where it
-// was: the altimeter stops and the vertical speed falls to zero. Flying in
+// was: the altimeter stops, the vertical speed falls to zero, and the
+// airspeed reads low in a climb and high in a descent (the trapped pressure
+// against the pitot's). Cleared, the line fills back over a few seconds;
+// the vertical speed indicator swings towards its stop and back, never past
+// its capsule's 6000 ft/min. Flying in
 // cloud below freezing ices the pitot unless the pitot heat is on; an iced
 // pitot reads less and less airspeed.
 #pragma once
@@ -45,6 +49,10 @@ private:
     double altitude_ft_ = 0.0;
     double vertical_speed_fpm_ = 0.0;
     double ice_ = 0.0;
+    // The static port is blocked; the pressure the line still holds over the
+    // air's since it cleared.
+    bool blocked_ = false;
+    double trapped_inhg_ = 0.0;
 };
 
 }  // namespace panel::model

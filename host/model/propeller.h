@@ -27,8 +27,10 @@ public:
     // for negative power, when the airflow drives the blades.
     static double thrust_lbf(double shaft_hp, double rpm, double true_airspeed_fps);
 
-    // Drag of the propeller of a stopped engine, turned only by the airflow.
-    static double stopped_drag_lbf(double dynamic_pressure_psf);
+    // Drag of the propeller of an engine that does not run, turned at `rpm`
+    // only by the airflow (windmilling) or standing still: the faster the
+    // airflow turns the engine, the more it takes from the glide.
+    static double dead_engine_drag_lbf(double dynamic_pressure_psf, double rpm);
 };
 
 }  // namespace panel::model

@@ -129,11 +129,18 @@ void AircraftModel::place_state(Situation situation, const CockpitControls& cont
     settle_systems(situation, controls, air);
 }
 
-// Full tanks and battery, the autopilot off, the flaps up and the gear as
-// its lever stands.
+// Full tanks and battery, the autopilot off and the pilot's hands fresh, the
+// flaps up and the gear as its lever stands.
 void AircraftModel::reset_systems(const CockpitControls& controls) {
     ground_elevation_ft_ = demo_runway_start().altitude_ft;
+    // A fresh start for the hands on the controls too: what the pilot and
+    // the autopilot had learnt of the last flight goes.
     autopilot_ = Autopilot{};
+    path_hold_.reset();
+    pilot_.reset();
+    messages_.clear();
+    stall_horn_ = gear_horn_ = false;
+    last_touchdown_.reset();
     electrical_.set_state_of_charge(1.0);
     electrical_.set_regulator_volts(28.0);
     fuel_.set_left_gal(30.0);

@@ -296,8 +296,9 @@ void PageProtocol::append_windows(std::string& out) {
     if (!windows.empty()) out += ",\"windows\":{" + windows + "}";
 }
 
-// The failures in force when they changed, the key events sent and the
-// faults of module code since the last frame.
+// The failures in force when they changed, the key events sent, the faults
+// of module code and the aircraft's messages since the last frame, and the
+// warning horns when they changed.
 void PageProtocol::append_happenings(std::string& out) {
     PanelHost& host = loop_.host();
     if (host.failed() != failures_sent_) {
@@ -322,6 +323,14 @@ void PageProtocol::append_happenings(std::string& out) {
     }
     std::vector<std::string> faults = host.take_faults();
     if (!faults.empty()) out += ",\"faults\":" + json(faults).dump(-1, ' ', false, json::error_handler_t::replace);
+    std::vector<std::string> messages = host.take_messages();
+    if (!messages.empty())
+        out += ",\"messages\":" + json(messages).dump(-1, ' ', false, json::error_handler_t::replace);
+    std::vector<std::string> warnings = host.warnings();
+    if (warnings != warnings_sent_) {
+        warnings_sent_ = warnings;
+        out += ",\"warnings\":" + json(warnings_sent_).dump();
+    }
     host.take_window_calls();
 }
 
@@ -354,6 +363,7 @@ std::string PageProtocol::full_frame() {
     out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
     out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
     out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
+    out += ",\"warnings\":" + json(warnings_sent_).dump();
     out += ",\"map\":" + std::to_string(map_seq_sent_) + ",\"gauges\":{";
     bool first = true;
     for (const GaugeSlot& slot : slots_) {

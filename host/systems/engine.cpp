@@ -55,7 +55,7 @@ constexpr VariableInfo kVariables[] = {
     {kVarFuelFlow, "fuel flow", VarType::Float64, "lb/h", 60},
     {kVarExhaustGasTemperature, "exhaust gas temperature", VarType::Float64, "degrees Rankine", 1350 + kRankineOffset},
     {kVarOilTemperature, "oil temperature", VarType::Float64, "degrees Rankine", 190 + kRankineOffset},
-    {kVarOilPressure, "oil pressure", VarType::Float64, "lb/sq ft", 60 * kPsfPerPsi},
+    {kVarOilPressure, "oil pressure", VarType::Float64, "lb/sq ft", 75 * kPsfPerPsi},
     {kVarThrottleLever, "throttle lever", VarType::Float64, "0 to 16383", 12288},
     {kVarPropellerLever, "propeller lever", VarType::Float64, "0 to 16383", 12288},
     {kVarMixtureLever, "mixture lever", VarType::Float64, "0 to 16383", 13056},

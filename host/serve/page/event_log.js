@@ -1,4 +1,4 @@
-// The event log: key events and errors, newest first.
+// The event log: key events, the aircraft's messages and errors, newest first.
 import { $, element } from './dom.js';
 
 const LOG_LINES = 200;
@@ -8,6 +8,13 @@ export function logLine(e) {
   let li;
   if (e.error) {
     li = element('li', { class: 'error' }, element('span', { class: 'name', text: e.error }));
+  } else if (e.message) {
+    li = element(
+      'li',
+      { class: 'message' },
+      element('span', { class: 'tick', text: String(e.tick) }),
+      element('span', { class: 'name', text: e.message, title: e.message }),
+    );
   } else {
     li = element(
       'li',

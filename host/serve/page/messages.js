@@ -7,7 +7,7 @@ import { formatValue, renderSearch, renderWatch } from './watch_list.js';
 import { paintGauge, reportFaults, settleIdle } from './painting.js';
 import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
 import { bitmaps, state } from './state.js';
-import { flash, updateStatus } from './status.js';
+import { flash, showWarnings, updateStatus } from './status.js';
 import { buildFailures, buildScripts, buildShortcutHelp, buildSpeeds, buildWindowList } from './tools.js';
 import { applyZoom } from './view.js';
 
@@ -69,6 +69,8 @@ export function onFrame(frame) {
     for (const fault of frame.faults) logLine({ error: fault });
     if (frame.faults.length) flash(`module fault: ${frame.faults[0]}`);
   }
+  if (frame.messages) for (const m of frame.messages) logLine({ tick: frame.tick, message: m });
+  if (Array.isArray(frame.warnings)) showWarnings(frame.warnings);
   if (frame.map !== undefined && frame.map !== null) showMap(frame.map);
   if (frame.gauges) {
     const start = performance.now();

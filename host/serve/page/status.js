@@ -21,6 +21,14 @@ export function updateStatus() {
   if (document.activeElement !== speed) speed.value = String(state.speed);
 }
 
+// The warning horns sounding now ("stall", "gear"): a red word each in the
+// bar while they sound.
+export function showWarnings(names) {
+  const w = $('#warnings');
+  w.textContent = names.map((n) => `${n.toUpperCase()} HORN`).join(' · ');
+  w.hidden = names.length === 0;
+}
+
 let flashTimer = null;
 
 export function flash(text) {
