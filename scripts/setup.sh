@@ -5,6 +5,8 @@
 #   bash scripts/setup.sh                  what ./run.sh and ./test.sh need
 #   bash scripts/setup.sh windows          and the mingw-w64 cross compilers of the Windows build
 #   bash scripts/setup.sh windows wine     and Wine, which runs the Windows panel host in its check
+#   bash scripts/setup.sh flightgear       and FlightGear with its data (the c172p), a virtual X
+#                                          display and a session bus, for the real-simulator test
 set -euo pipefail
 
 packages=(
@@ -31,7 +33,10 @@ for group in "$@"; do
     windows) extras+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64) ;;
     # Runs 64-bit Windows programs (these machines run no 32-bit programs).
     wine) extras+=(wine wine64) ;;
-    *) echo "setup: unknown package group \"$group\" (windows, wine)" >&2; exit 2 ;;
+    # FlightGear (fgfs in /usr/games), its base data with the c172p, and
+    # what runs it headless: Xvfb (xvfb-run) and dbus-run-session.
+    flightgear) extras+=(flightgear flightgear-data-all xvfb xauth dbus) ;;
+    *) echo "setup: unknown package group \"$group\" (windows, wine, flightgear)" >&2; exit 2 ;;
   esac
 done
 
