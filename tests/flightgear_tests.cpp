@@ -28,6 +28,7 @@
 #include "host/flightgear/property_map.h"
 #include "host/model/aircraft_source.h"
 #include "host/panel_config.h"
+#include "host/serve/live_panel.h"
 #include "host/serve/update_loop.h"
 #include "tests/stand_in_flightgear.h"
 
@@ -465,6 +466,38 @@ TEST_F(FlightGearLinkTest, TheGaugesFollowARecordedFlight) {
     double to = now["/instrumentation/nav[0]/to-flag"], from = now["/instrumentation/nav[0]/from-flag"];
     EXPECT_EQ(var(::sim::kVarNav1ToFrom), to ? 1 : from ? 2 : 0);
     std::cout << checked << " recorded changes over " << last << " s shown" << std::endl;
+}
+
+// The page is told where each gauge's values come from, and the link's
+// state in its frames: connected, then lost when FlightGear quits.
+TEST_F(FlightGearLinkTest, ThePageShowsEachGaugesSourceAndTheLink) {
+    ASSERT_TRUE(cycle_until([&] { return connected() && shows_flight(); }));
+    loop_.reset();  // a process loads the modules once at a time
+    auto map = map_;
+    auto link = link_;
+    panel::serve::LivePanel live(PANEL_GAUGE_DIR, panel::read_panel_config(kConfig),
+                                 [map, link] { return std::make_unique<FlightGearSource>(map, link); });
+    std::map<std::string, std::string> sources;
+    const json hello = json::parse(live.protocol.hello());
+    for (const json& w : hello["panel"]["windows"])
+        for (const json& g : w["gauges"]) sources[g["name"].get<std::string>()] = g.value("source", "");
+    EXPECT_EQ(sources["Mainpanel!Asi"], "simulator");
+    EXPECT_EQ(sources["Navpanel!Vor1"], "simulator");
+    EXPECT_EQ(sources["Compasspanel!CowlFlap"], "host");
+    EXPECT_EQ(sources["Controls!GearPos"], "host");
+    auto link_told = [&](const std::string& state) {
+        return StandInFlightGear::wait_for([&] {
+            live.loop.cycle();
+            auto frame = live.protocol.frame();
+            if (!frame) return false;
+            json f = json::parse(*frame);
+            return f.contains("link") && f["link"]["state"] == state;
+        });
+    };
+    // A page's first frame is a full one.
+    EXPECT_NE(live.protocol.full_frame().find("\"text\":\"connected to FlightGear at 127.0.0.1:"), std::string::npos);
+    fg_.reset();
+    EXPECT_TRUE(link_told("lost"));
 }
 
 TEST(FlightGearAbsent, TheLinkWaitsAndRetriesUntilFlightGearComes) {
