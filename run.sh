@@ -6,6 +6,8 @@
 # until Ctrl+C. Extra arguments go to `panelhost serve`:
 #   ./run.sh --listen 0.0.0.0        reachable from a tablet on the same network
 #   ./run.sh --port 9000 --paused
+#   ./run.sh --flightgear 5400       FlightGear flies the aircraft: a running
+#                                    fgfs --httpd=5400 (README.md, "Flying with FlightGear")
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
@@ -22,4 +24,10 @@ for ident in $(sed -n 's/^ident=\([0-9]*\).*/\1/p' "$config"); do
 done
 echo "The demo aircraft's panel, every open window: $out/panel.png (at night: $out/panel_night.png); each window: $out/window_<ident>.png"
 echo "The live panel: open the address below in a browser (Ctrl+C stops it)"
+# With FlightGear flying, the panel shows FlightGear's flight, not the cruise.
+for arg in "$@"; do
+  if [ "$arg" = "--flightgear" ]; then
+    exec build/bin/panelhost serve "$config" --flightgear-map aircraft/flightgear/c172p.map "$@"
+  fi
+done
 exec build/bin/panelhost serve "$config" --scenario "$script" "$@"

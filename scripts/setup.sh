@@ -5,6 +5,8 @@
 #   bash scripts/setup.sh                  what ./run.sh and ./test.sh need
 #   bash scripts/setup.sh windows          and the mingw-w64 cross compilers of the Windows build
 #   bash scripts/setup.sh windows wine     and Wine, 32- and 64-bit, which runs the Windows panel hosts in its check
+#   bash scripts/setup.sh flightgear       and FlightGear with its data (the c172p), a virtual X
+#                                          display and a session bus, for the real-simulator test
 set -euo pipefail
 
 packages=(
@@ -33,7 +35,10 @@ for group in "$@"; do
     # Runs 64-bit Windows programs and, with Debian's i386 architecture
     # added, 32-bit ones: the modules the simulator loads are 32-bit.
     wine) extras+=(wine wine64 wine32:i386); foreign_arch=i386 ;;
-    *) echo "setup: unknown package group \"$group\" (windows, wine)" >&2; exit 2 ;;
+    # FlightGear (fgfs in /usr/games), its base data with the c172p, and
+    # what runs it headless: Xvfb (xvfb-run) and dbus-run-session.
+    flightgear) extras+=(flightgear flightgear-data-all xvfb xauth dbus) ;;
+    *) echo "setup: unknown package group \"$group\" (windows, wine, flightgear)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,7 +1,8 @@
 # The host's parts include one another in one direction only, that of the
 # libraries they build (host/CMakeLists.txt): the core includes none of the
 # others, the systems model the core alone, the aircraft model the core and
-# the systems, the renderer the core alone, the live panel any but the
+# the systems, the renderer the core alone, the FlightGear link the core, the systems
+# and the aircraft model, the live panel any but the
 # program; only the program (host/app/) wires everything together. Framework
 # and artwork never include the host.
 #   cmake -DSOURCE_DIR=<project> -P include_direction.cmake
@@ -9,8 +10,9 @@ set(allowed_core core)
 set(allowed_systems core systems)
 set(allowed_model core systems model)
 set(allowed_render core render)
-set(allowed_serve core systems model render serve)
-set(allowed_app core systems model render serve app)
+set(allowed_flightgear core systems model flightgear)
+set(allowed_serve core systems model render flightgear serve)
+set(allowed_app core systems model render flightgear serve app)
 
 function(part_of path out)
   if(path MATCHES "^host/([a-z_]+)/")

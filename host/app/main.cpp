@@ -5,6 +5,7 @@
 //   panelhost render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]
 //                               draw panel windows to a picture
 //   panelhost serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--token T] [--watch-token T]
+//                   [--flightgear [HOST:]PORT [--flightgear-map FILE]]
 //                          [--read-only] [--scenario FILE] [--paused]
 //                               the live panel in a browser
 //
@@ -45,10 +46,11 @@ const char kUsage[] =
     "  render CONFIG -o OUT.png [--window ID] [--scale S] [--night] [--script FILE]\n"
     "                     draw the open panel windows (or one) after an optional script set the state\n"
     "  serve CONFIG [--port N] [--listen ADDR] [--allow-host NAME] [--token T] [--watch-token T]\n"
-    "        [--read-only] [--scenario FILE] [--paused]\n"
+    "        [--read-only] [--scenario FILE] [--paused] [--flightgear [HOST:]PORT [--flightgear-map FILE]]\n"
     "                     the live panel in a browser (default http://127.0.0.1:8080/); listening beyond\n"
     "                     this machine, it asks for a token (made at start unless given) to operate, and\n"
-    "                     another to watch; --read-only: every page only watches\n";
+    "                     another to watch; --read-only: every page only watches; --flightgear: a running\n"
+    "                     FlightGear (fgfs --httpd=PORT) flies the aircraft, mapped by aircraft/flightgear/c172p.map\n";
 
 // Files and scripts are named as they are; a word that starts with a dash
 // is an option, and `check` and `run` take none but --modules.

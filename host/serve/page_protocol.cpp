@@ -13,6 +13,7 @@
 #include "framework/numbers/simulator.h"
 #include "framework/numbers/windows.h"
 #include "host/commands.h"
+#include "host/flightgear/flightgear_source.h"
 #include "host/help.h"
 #include "host/limits.h"
 #include "host/serve/draw_ops.h"
@@ -161,13 +162,61 @@ json area_json(const MouseArea& a, const Catalogue& known) {
             {"drag", (r.flags & kMouseMove) != 0}};
 }
 
-json gauge_json(const GaugePlacement& p, const GaugeState& g, const Catalogue& known) {
+// The variables a gauge's elements read (those its code looks up besides
+// are not listed in its records).
+std::set<uint32_t> tokens_read(const GaugeState& g) {
+    std::set<uint32_t> tokens;
+    auto add = [&](const MODULE_VAR& v) {
+        if (v.token != 0) tokens.insert(v.token);
+    };
+    for (const ElementState& s : g.elements()) {
+        ELEMENT_HEADER* e = s.record;
+        switch (e->kind) {
+            case kElementNeedle: add(reinterpret_cast<ELEMENT_NEEDLE*>(e)->source); break;
+            case kElementString:
+                for (const MODULE_VAR& v : reinterpret_cast<ELEMENT_STRING*>(e)->source) add(v);
+                break;
+            case kElementSlider:
+                add(reinterpret_cast<ELEMENT_SLIDER*>(e)->x.source);
+                add(reinterpret_cast<ELEMENT_SLIDER*>(e)->y.source);
+                break;
+            case kElementIcon: add(reinterpret_cast<ELEMENT_ICON*>(e)->source); break;
+            case kElementMovingImage:
+                add(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e)->x.source);
+                add(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e)->y.source);
+                break;
+            case kElementSprite:
+                add(reinterpret_cast<ELEMENT_SPRITE*>(e)->x.source);
+                add(reinterpret_cast<ELEMENT_SPRITE*>(e)->y.source);
+                add(reinterpret_cast<ELEMENT_SPRITE*>(e)->rotation.source);
+                break;
+            default: break;
+        }
+    }
+    tokens.erase(::sim::kVarTicks);
+    return tokens;
+}
+
+// Where a gauge's values come from when a real simulator flies: "simulator",
+// "host" (the host's model) or "both"; nothing for the built-in model alone.
+json gauge_source(const GaugeState& g, const SimulationSource& source) {
+    const auto* fg = dynamic_cast<const flightgear::FlightGearSource*>(&source);
+    if (fg == nullptr) return nullptr;
+    bool simulator = false, host = false;
+    for (uint32_t token : tokens_read(g)) (fg->from_simulator(token) ? simulator : host) = true;
+    return simulator && host ? "both" : simulator ? "simulator" : "host";
+}
+
+json gauge_json(const GaugePlacement& p, const GaugeState& g, const Catalogue& known, const SimulationSource& source) {
     json areas = json::array();
     for (const MouseArea& a : g.mouse_areas()) areas.push_back(area_json(a, known));
     double height = p.height ? *p.height : p.width * static_cast<double>(g.height()) / g.width();
-    return {{"name", p.gauge},          {"x", p.x},         {"y", p.y},
-            {"width", p.width},         {"height", height}, {"face", {g.width(), g.height()}},
-            {"areas", std::move(areas)}};
+    json gauge = {{"name", p.gauge},          {"x", p.x},         {"y", p.y},
+                  {"width", p.width},         {"height", height}, {"face", {g.width(), g.height()}},
+                  {"areas", std::move(areas)}};
+    json from = gauge_source(g, source);
+    if (!from.is_null()) gauge["source"] = from;
+    return gauge;
 }
 
 json catalogue_json(const Catalogue& known) {
@@ -204,7 +253,7 @@ json PageProtocol::windows_json() {
         json gauges = json::array();
         for (const GaugePlacement& p : w.gauges) {
             const GaugeState* g = loop_.host().gauge(p.gauge);
-            if (g != nullptr && g->width() > 0) gauges.push_back(gauge_json(p, *g, loop_.host().catalogue()));
+            if (g != nullptr && g->width() > 0) gauges.push_back(gauge_json(p, *g, loop_.host().catalogue(), loop_.host().source()));
         }
         windows.push_back({{"ident", w.ident},
                            {"title", w.title},
@@ -250,6 +299,7 @@ std::optional<std::string> PageProtocol::frame() {
     append_windows(out);
     append_happenings(out);
     append_loop(out);
+    append_link(out);
     // Nothing changed: a bare frame once a second tells the pages the loop
     // runs (the tick and the model's clock).
     if (out.size() == bare && ++quiet_cycles_ < kStepsPerSecondOfQuiet) return std::nullopt;
@@ -348,6 +398,27 @@ void PageProtocol::append_loop(std::string& out) {
     }
 }
 
+// The real simulator's link, when one flies the aircraft: its state and
+// delay, looked at once a second and told when they changed.
+void PageProtocol::append_link(std::string& out) {
+    const auto* fg = dynamic_cast<const flightgear::FlightGearSource*>(&loop_.host().source());
+    if (fg == nullptr) return;
+    if (++link_cycles_ < kStepsPerSecondOfQuiet && !link_sent_.empty()) return;
+    link_cycles_ = 0;
+    const flightgear::LinkStatus status = fg->link().status();
+    static constexpr const char* kStates[] = {"waiting", "connected", "lost"};
+    json link = {{"simulator", "FlightGear " + fg->map().aircraft},
+                 {"state", kStates[static_cast<int>(status.state)]},
+                 {"text", status.text},
+                 {"delay_ms", std::round(status.delay_ms * 10) / 10},
+                 {"missing", status.missing},
+                 {"skipped", status.skipped}};
+    std::string text = link.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text == link_sent_) return;
+    link_sent_ = text;
+    out += ",\"link\":" + text;
+}
+
 void PageProtocol::resend_all() {
     for (GaugeSlot& slot : slots_) {
         slot.made = false;
@@ -364,7 +435,9 @@ std::string PageProtocol::full_frame() {
     out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
     out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
     out += ",\"warnings\":" + json(warnings_sent_).dump();
-    out += ",\"map\":" + std::to_string(map_seq_sent_) + ",\"gauges\":{";
+    out += ",\"map\":" + std::to_string(map_seq_sent_);
+    if (!link_sent_.empty()) out += ",\"link\":" + link_sent_;
+    out += ",\"gauges\":{";
     bool first = true;
     for (const GaugeSlot& slot : slots_) {
         if (slot.gauge == nullptr) continue;

@@ -88,6 +88,7 @@ private:
     void append_windows(std::string& out);
     void append_happenings(std::string& out);
     void append_loop(std::string& out);
+    void append_link(std::string& out);
     std::string script_reply(const std::string& name, int exit, const std::string& output) const;
 
     UpdateLoop& loop_;
@@ -101,6 +102,9 @@ private:
     double speed_sent_ = 1.0;
     uint64_t map_seq_sent_ = 0;
     int quiet_cycles_ = 0;
+    // The real simulator's link as last told, and cycles since it was looked at.
+    std::string link_sent_;
+    int link_cycles_ = 0;
     // Key events sent, waiting for a frame to list them.
     std::deque<SentEvent> events_waiting_;
 };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "host/dylib.h"
+#include "host/flightgear/flightgear_source.h"
 #include "host/model/aircraft_source.h"
 #include "host/number_text.h"
 #include "host/serve/qr_code.h"
@@ -71,10 +72,30 @@ void print_addresses(std::vector<std::string> addresses, uint16_t port, const To
     std::cout << std::flush;
 }
 
+// The mapping `--flightgear` reads unless `--flightgear-map` names another,
+// from the directory `serve` runs in (the project's root for ./run.sh).
+constexpr const char* kDefaultFlightGearMap = "aircraft/flightgear/c172p.map";
+
+// FlightGear at `address` moves the aircraft: one link for the whole run,
+// a source on it for each flight. Throws std::invalid_argument for a bad
+// address, flightgear::MapError for a bad mapping.
+SourceFactory flightgear_source_factory(const std::string& address, const std::string& map_path) {
+    auto [host, port] = flightgear::parse_flightgear_address(address);
+    auto map = std::make_shared<const flightgear::PropertyMap>(
+        flightgear::read_property_map(map_path, model::make_aircraft_source()->catalogue()));
+    flightgear::LinkOptions options;
+    options.report = [](const std::string& text) { std::cerr << "flightgear: " << text << std::endl; };
+    auto link = std::make_shared<flightgear::FlightGearLink>(host, port, map->paths, options);
+    std::cout << "flying FlightGear's " << map->aircraft << " (" << map_path << "), " << link->status().text << std::endl;
+    return [map, link]() -> std::unique_ptr<SimulationSource> {
+        return std::make_unique<flightgear::FlightGearSource>(map, link);
+    };
+}
+
 }  // namespace
 
 int serve_command(const std::vector<std::string>& args, const std::string& modules_dir) {
-    std::string config_path, listen = "127.0.0.1", scenario;
+    std::string config_path, listen = "127.0.0.1", scenario, flightgear, flightgear_map = kDefaultFlightGearMap;
     uint16_t port = 8080;
     bool paused = false;
     std::vector<std::string> allowed_hosts;
@@ -94,6 +115,8 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
             else if (a == "--read-only") tokens.read_only = true;
             else if (a == "--scenario") scenario = value();
             else if (a == "--paused") paused = true;
+            else if (a == "--flightgear") flightgear = value();
+            else if (a == "--flightgear-map") flightgear_map = value();
             else if (config_path.empty() && !a.empty() && a[0] != '-') config_path = a;
             else throw std::invalid_argument("unexpected argument \"" + a + "\"");
         }
@@ -110,8 +133,21 @@ int serve_command(const std::vector<std::string>& args, const std::string& modul
         return 2;
     }
 
+    SourceFactory make_source = model::make_aircraft_source;
+    if (!flightgear.empty()) {
+        try {
+            make_source = flightgear_source_factory(flightgear, flightgear_map);
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "panelhost serve: " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            std::cerr << "panelhost serve: " << e.what() << "\n";
+            return 1;
+        }
+    }
+
     try {
-        LivePanel panel(modules_dir, read_panel_config(config_path), model::make_aircraft_source);
+        LivePanel panel(modules_dir, read_panel_config(config_path), make_source);
         if (!scenario.empty()) {
             std::string output;
             int exit = panel.loop.run_scenario(scenario, output);

@@ -1,4 +1,5 @@
 // panelhost serve CONFIG [--port N] [--listen ADDR] [--scenario FILE] [--paused]
+//                        [--flightgear [HOST:]PORT [--flightgear-map FILE]]
 #pragma once
 
 #include <string>

@@ -54,6 +54,7 @@ export function onFrame(frame) {
   if (typeof frame.seconds === 'number') state.seconds = frame.seconds;
   if (typeof frame.paused === 'boolean') state.paused = frame.paused;
   if (typeof frame.speed === 'number') state.speed = frame.speed;
+  if (frame.link) state.link = frame.link;
   if (frame.windows) {
     for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
   }

@@ -55,6 +55,7 @@ export function buildPanel(panel) {
       gauge.canvases.push({ canvas, ctx: canvas.getContext('2d'), window: info.ident });
       div.append(canvas);
       addAreaOutlines(areas, g);
+      addSourceLabel(areas, g);
     }
     areas.append(element('div', { class: 'window-label', text: `${info.ident} ${info.title}` }));
     div.append(areas);
@@ -65,6 +66,21 @@ export function buildPanel(panel) {
 
 export function backgroundUrl(ident) {
   return `background/${ident}${state.night ? '-night' : ''}.png`;
+}
+
+// Where the gauge's values come from while a real simulator flies the
+// aircraft: the simulator, the host's own model, or both.
+const SOURCE_NAMES = { simulator: 'simulator', host: 'host model', both: 'simulator + host model' };
+function addSourceLabel(layer, g) {
+  if (!g.source) return;
+  layer.append(
+    element('div', {
+      class: `gauge-source ${g.source}`,
+      'data-gauge': g.name,
+      text: SOURCE_NAMES[g.source] || g.source,
+      style: { left: `${g.x}px`, top: `${g.y + g.height}px` },
+    }),
+  );
 }
 
 // The rectangles that take a press, outlined over the gauge.

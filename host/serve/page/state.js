@@ -25,6 +25,8 @@ export const state = {
   speed: 1,
   night: false,
   overlay: false,
+  // The real simulator's link, when one flies the aircraft (frames' `link`).
+  link: null,
   zoom: 'fit',
   scale: 1,
   press: null,

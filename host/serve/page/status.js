@@ -13,7 +13,14 @@ export function updateStatus() {
   const parts = [state.operates ? 'connected' : 'watching only', `tick ${state.tick}`, `${state.seconds.toFixed(1)} s`];
   parts.push(state.paused ? 'paused' : 'running');
   if (state.speed !== 1) parts.push(`×${state.speed}`);
-  setStatus(state.paused ? 'paused' : 'connected', parts.join(' · '));
+  // A real simulator flying the aircraft: its link's state and delay.
+  const link = state.link;
+  if (link) {
+    parts.push(link.state === 'connected' ? `${link.simulator}: ${link.text}, delay ${link.delay_ms} ms` : link.text);
+    if (link.missing && link.missing.length) parts.push(`lacks ${link.missing.length} propert${link.missing.length === 1 ? 'y' : 'ies'}`);
+  }
+  const kind = link && link.state !== 'connected' ? 'simulator-lost' : state.paused ? 'paused' : 'connected';
+  setStatus(kind, parts.join(' · '));
   $('#pause').setAttribute('aria-pressed', String(state.paused));
   $('#pause').textContent = state.paused ? 'Run' : 'Pause';
   $('#step').disabled = !state.paused;
