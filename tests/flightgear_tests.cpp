@@ -307,6 +307,16 @@ TEST_F(FlightGearLinkTest, TheGaugesShowFlightGearsValuesAndFollowItsChanges) {
 
 TEST_F(FlightGearLinkTest, EachMappedKeyEventWritesItsProperty) {
     ASSERT_TRUE(cycle_until([&] { return connected() && shows_flight(); }));
+    // Waits until the stand-in has heard every write of the last event
+    // (an interlocked switch writes two), so that none is taken for the next.
+    auto settle = [&] {
+        for (size_t heard = fg_->commands().size();;) {
+            std::this_thread::sleep_for(30ms);
+            size_t now = fg_->commands().size();
+            if (now == heard) return;
+            heard = now;
+        }
+    };
     // Cases from the flight above, with what FlightGear must be told.
     struct Case {
         uint32_t event, parameter;
@@ -333,6 +343,7 @@ TEST_F(FlightGearLinkTest, EachMappedKeyEventWritesItsProperty) {
         loop_->host().send_event(c.event, c.parameter);
         loop_->cycle();
         ASSERT_TRUE(StandInFlightGear::wait_for([&] { return !fg_->commands().empty(); })) << c.path;
+        settle();
         json w = fg_->commands().back();
         EXPECT_EQ(w["command"], "set") << c.path;
         EXPECT_EQ(w["node"], c.path);
@@ -342,12 +353,13 @@ TEST_F(FlightGearLinkTest, EachMappedKeyEventWritesItsProperty) {
     // row names first (then any other the host's effect changed with it);
     // the host's own events write nothing.
     for (const EventRow& row : map_->events) {
+        settle();
         fg_->clear_commands();
         loop_->host().send_event(row.id, 0);
         loop_->cycle();
         const std::string name = catalogue().event(row.id)->name;
         if (row.action == EventRow::Action::Host) {
-            std::this_thread::sleep_for(2ms);
+            settle();
             EXPECT_TRUE(fg_->commands().empty()) << name;
             continue;
         }
