@@ -224,17 +224,22 @@ TEST_F(RealFlightGear, OurNav1KnobTunesFlightGearsAndTheCourseIndicatorFollowsIt
     // FlightGear's receiver finds the localizer; our needles and flags follow it.
     ASSERT_TRUE(cycle_until([&] { return fg("/instrumentation/nav[0]/in-range") == 1; }, 120s));
     ASSERT_TRUE(cycle_until([&] { return var(::sim::kVarNav1ToFrom) != 0; }, 60s));
-    for (int i = 0; i < 5; ++i) loop_->cycle();
-    double needle = fg("/instrumentation/nav[0]/heading-needle-deflection-norm");
-    double to = fg("/instrumentation/nav[0]/to-flag"), from = fg("/instrumentation/nav[0]/from-flag");
-    double gs = fg("/instrumentation/nav[0]/gs-in-range");
-    loop_->cycle();
+    // Each compared with FlightGear's reading taken in the same cycle, until
+    // they agree (FlightGear answers a read once a frame, the receiver moves).
+    double needle = 0, to = 0, from = 0, gs = 0;
+    auto agree = [&] {
+        needle = fg("/instrumentation/nav[0]/heading-needle-deflection-norm");
+        to = fg("/instrumentation/nav[0]/to-flag");
+        from = fg("/instrumentation/nav[0]/from-flag");
+        gs = fg("/instrumentation/nav[0]/gs-in-range");
+        return std::fabs(var(::sim::kVarNav1CourseDeviation) - std::clamp(needle, -1.0, 1.0)) < 0.15 &&
+               var(::sim::kVarNav1ToFrom) == (to ? 1 : from ? 2 : 0) &&
+               (var(::sim::kVarNav1GlideslopeFlag) == 0) == (gs == 1);
+    };
+    EXPECT_TRUE(cycle_until(agree, 30s));
     std::cout << "NAV 1 needle: panel " << var(::sim::kVarNav1CourseDeviation) << ", FlightGear " << needle
               << "; TO/FROM panel " << var(::sim::kVarNav1ToFrom) << ", FlightGear to " << to << " from " << from
               << "; GS in range " << gs << ", panel's GS flag " << var(::sim::kVarNav1GlideslopeFlag) << std::endl;
-    EXPECT_NEAR(var(::sim::kVarNav1CourseDeviation), std::clamp(needle, -1.0, 1.0), 0.15);
-    EXPECT_EQ(var(::sim::kVarNav1ToFrom), to ? 1 : from ? 2 : 0);
-    EXPECT_EQ(var(::sim::kVarNav1GlideslopeFlag) == 0, gs == 1);
     std::cout << "NAV 1 tuned and followed in "
               << std::chrono::duration<double>(clock_type::now() - begun).count() << " s" << std::endl;
 }
@@ -247,6 +252,13 @@ TEST_F(RealFlightGear, OurMagnetoKeyMasterSwitchAndThrottleMoveFlightGears) {
     loop_->host().send_event(::sim::kEventMagnetoRight, 0);
     loop_->cycle();
     EXPECT_TRUE(cycle_until([&] { return fg("/controls/switches/magnetos") == 3; }));
+    // START cranks FlightGear's starter (its c172p lets go of it by itself).
+    loop_->host().send_event(::sim::kEventMagnetoRight, 0);
+    loop_->cycle();
+    EXPECT_TRUE(cycle_until([&] { return fg("/controls/switches/starter") == 1; }, 10s));
+    loop_->host().send_event(::sim::kEventMagnetoLeft, 0);
+    loop_->cycle();
+    EXPECT_TRUE(cycle_until([&] { return fg("/controls/switches/starter") == 0 && fg("/controls/switches/magnetos") == 3; }));
 
     double battery = var(::sim::kVarBatteryMaster);
     loop_->host().send_event(::sim::kEventBatteryMaster, 0);
@@ -277,7 +289,12 @@ TEST_F(RealFlightGear, AChangeInFlightGearReachesThePanelAtItsNextFrames) {
         panel::flightgear::Conversion frequency;
         frequency.kind = panel::flightgear::Conversion::Kind::Mhz;
         const double bcd = frequency.to_variable(mhz);
-        ASSERT_TRUE(cycle_until([&] { return var(::sim::kVarCom2Frequency) == bcd; }));
+        // FlightGear takes it first; then the panel shows it.
+        ASSERT_TRUE(cycle_until([&] { return std::fabs(fg("/instrumentation/comm[1]/frequencies/selected-mhz") - mhz) < 0.001; }))
+            << "FlightGear did not take COM 2 " << mhz;
+        ASSERT_TRUE(cycle_until([&] { return var(::sim::kVarCom2Frequency) == bcd; }))
+            << "COM 2 " << mhz << " did not reach the panel: link state " << static_cast<int>(link_->status().state)
+            << ", " << link_->status().changes << " changes heard";
         delays.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - sent).count());
     }
     std::cout << "FlightGear change -> panel variable:";

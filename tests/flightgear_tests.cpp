@@ -110,6 +110,7 @@ TEST(FlightGearMap, AMalformedMappingIsRefusedWithFileLineAndCause) {
         {2, "var \"indicated airspeed\" host", "test.map:2: host needs one quoted reason"},
         {2, "var \"indicated airspeed /a", "test.map:2: a quoted name has no closing quote"},
         {2, "var \"indicated airspeed\" flags /a", "test.map:2: flags needs PATH=VALUE"},
+        {2, "var \"indicated airspeed\" /a while=/b", "test.map:2: while needs PATH:VALUE"},
         // The altitude's own row comes later: it is the one refused.
         {2, "var 74 host \"r\"", ": variable \"indicated altitude\" has a row already, at line 2"},
         {2, "", "test.map: no row for variable \"indicated airspeed\""},
@@ -369,6 +370,28 @@ TEST_F(FlightGearLinkTest, EachMappedKeyEventWritesItsProperty) {
                                                                   : map_->paths[row.property];
         EXPECT_EQ(w["node"], path) << name;
     }
+}
+
+TEST_F(FlightGearLinkTest, TheKeyAtStartCranksFlightGearsStarter) {
+    ASSERT_TRUE(cycle_until([&] { return connected() && var(::sim::kVarMagnetoSwitch) == ::sim::kMagnetoBoth; }));
+    const std::string starter = "/controls/switches/starter", magnetos = "/controls/switches/magnetos";
+    // BOTH -> START: both magnetos stay on and the starter cranks.
+    loop_->host().send_event(::sim::kEventMagnetoRight, 0);
+    loop_->cycle();
+    EXPECT_EQ(var(::sim::kVarMagnetoSwitch), ::sim::kMagnetoStart);
+    ASSERT_TRUE(StandInFlightGear::wait_for([&] { return fg_->get(starter) == json(1.0); }));
+    EXPECT_EQ(fg_->get(magnetos), json(3.0));
+    // FlightGear lets go of the starter: the key is back at BOTH.
+    fg_->set(starter, false);
+    EXPECT_TRUE(cycle_until([&] { return var(::sim::kVarMagnetoSwitch) == ::sim::kMagnetoBoth; }));
+    // Its own starter switch (another screen, a key press) shows as START.
+    fg_->set(starter, true);
+    EXPECT_TRUE(cycle_until([&] { return var(::sim::kVarMagnetoSwitch) == ::sim::kMagnetoStart; }));
+    // START -> BOTH from the panel stops the starter.
+    loop_->host().send_event(::sim::kEventMagnetoLeft, 0);
+    loop_->cycle();
+    EXPECT_TRUE(StandInFlightGear::wait_for([&] { return fg_->get(starter) == json(0.0); }));
+    EXPECT_TRUE(cycle_until([&] { return var(::sim::kVarMagnetoSwitch) == ::sim::kMagnetoBoth; }));
 }
 
 TEST_F(FlightGearLinkTest, TheLastWriteWinsEitherWay) {

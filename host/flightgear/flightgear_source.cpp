@@ -20,6 +20,7 @@ FlightGearSource::FlightGearSource(std::shared_ptr<const PropertyMap> map, std::
         } else {
             readers_[*row.property].push_back(&row);
         }
+        if (row.conversion.while_true) readers_[row.conversion.while_true->first].push_back(&row);
     }
     held_.resize(mapped_.size());
 }
@@ -37,7 +38,14 @@ void FlightGearSource::hear_event(Variables& vars, uint32_t id, uint32_t paramet
     if (!row) return;
     auto current = [&](size_t property) { return link_->value(property).value_or(0.0); };
     auto write = [&](const VariableRow& v) {
-        if (auto value = v.conversion.to_property(vars.get(v.token))) link_->set(*v.property, *value);
+        const double variable = vars.get(v.token);
+        if (auto value = v.conversion.to_property(variable)) link_->set(*v.property, *value);
+        // The starter's switch is written when it turns, not with every
+        // turn of the key between OFF and BOTH.
+        if (const auto& w = v.conversion.while_true) {
+            const double on = variable == w->second ? 1.0 : 0.0;
+            if (on != 0 || current(w->first) != 0) link_->set(w->first, on);
+        }
     };
     switch (row->action) {
         case EventRow::Action::Host: break;
@@ -100,21 +108,21 @@ void FlightGearSource::apply_changes(Variables& vars) {
     for (const PropertyChange& c : changes_) {
         if (c.from_flightgear && !catching_up)
             link_->note_delay(std::chrono::duration<double, std::milli>(now - c.arrived).count());
-        for (const VariableRow* row : readers_[c.property]) {
-            const Conversion& conv = row->conversion;
-            if (conv.kind == Conversion::Kind::Flags) {
-                double v = 0;
-                for (const auto& [property, value] : conv.flags)
-                    if (known_[property] && values_[property] != 0) {
-                        v = value;
-                        break;
-                    }
-                vars.set(row->token, v);
-            } else {
-                vars.set(row->token, conv.to_variable(values_[c.property]));
-            }
-        }
+        for (const VariableRow* row : readers_[c.property])
+            if (auto v = reading(*row)) vars.set(row->token, *v);
     }
+}
+
+std::optional<double> FlightGearSource::reading(const VariableRow& row) const {
+    const Conversion& conv = row.conversion;
+    if (conv.kind == Conversion::Kind::Flags) {
+        for (const auto& [property, value] : conv.flags)
+            if (known_[property] && values_[property] != 0) return value;
+        return 0.0;
+    }
+    if (const auto& w = conv.while_true; w && known_[w->first] && values_[w->first] != 0) return w->second;
+    if (!known_[*row.property]) return std::nullopt;
+    return conv.to_variable(values_[*row.property]);
 }
 
 }  // namespace panel::flightgear

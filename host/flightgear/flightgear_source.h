@@ -44,6 +44,10 @@ public:
     const FlightGearLink& link() const { return *link_; }
 
 private:
+    // The variable's value from the latest values of the properties it
+    // reads; nothing while none of them has one.
+    std::optional<double> reading(const VariableRow& row) const;
+
     std::shared_ptr<const PropertyMap> map_;
     std::shared_ptr<FlightGearLink> link_;
     model::AircraftSource inner_;

@@ -208,8 +208,12 @@ private:
                                      number(entry.substr(colon + 1), "table entry", where_));
             }
             if (c.table.empty()) fail("table has no entries");
+        } else if (key == "while") {
+            size_t colon = value.rfind(':');
+            if (colon == std::string::npos) fail("while needs PATH:VALUE, not \"" + value + "\"");
+            c.while_true.emplace(property(value.substr(0, colon)), number(value.substr(colon + 1), "while value", where_));
         } else {
-            fail("unknown conversion \"" + key + "\" (scale, offset, min, max, table, mhz, bcd)");
+            fail("unknown conversion \"" + key + "\" (scale, offset, min, max, table, mhz, bcd, while)");
         }
         if (c.min && c.max && *c.min > *c.max) fail("min is above max");
     }

@@ -41,6 +41,10 @@ struct Conversion {
     std::vector<std::pair<double, double>> table;
     // Flags: (property, value when it is true), in order; none true gives 0.
     std::vector<std::pair<size_t, double>> flags;
+    // (property, value): while that boolean property is true the variable
+    // reads the value, and writing the value sets it (the key held at START
+    // while the starter cranks); written false for any other value.
+    std::optional<std::pair<size_t, double>> while_true;
 
     // The variable's value for `property` (a property's value; for Flags, ignored).
     double to_variable(double property) const;
