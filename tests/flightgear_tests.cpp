@@ -430,12 +430,19 @@ TEST_F(FlightGearLinkTest, QuittingHoldsTheLastValuesAndTheLinkComesBackByItself
         << link_->status().text;
     for (int i = 0; i < 36; ++i) loop_->cycle();
     EXPECT_TRUE(shows_flight());
+    // Tuned meanwhile: the panel's frequency is the one FlightGear gets back.
+    loop_->host().send_event(::sim::kEventCom1WholeInc, 0);
+    loop_->cycle();
+    EXPECT_EQ(var(::sim::kVarCom1Frequency), 0x2250);
     // FlightGear again, on the same port, in another moment of the flight.
     fg_ = std::make_unique<StandInFlightGear>(port);
     fill(*fg_);
     fg_->set("/instrumentation/altimeter/indicated-altitude-ft", 4100.0);
     EXPECT_TRUE(cycle_until([&] { return connected() && var(::sim::kVarIndicatedAltitude) == 4100; }));
     EXPECT_EQ(link_->status().connections, 2u);
+    EXPECT_EQ(fg_->get("/instrumentation/comm[0]/frequencies/selected-mhz"), json(122.5));
+    for (int i = 0; i < 10; ++i) loop_->cycle();
+    EXPECT_EQ(var(::sim::kVarCom1Frequency), 0x2250);
 }
 
 // A real FlightGear flight (scripts/record_flightgear.sh: the c172p on the

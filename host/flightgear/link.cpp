@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <deque>
+#include <map>
 #include <limits>
 #include <stdexcept>
 
@@ -89,6 +90,9 @@ public:
     std::shared_ptr<websocket::stream<beast::tcp_stream>> ws;
     std::deque<std::string> outbox;
     bool writing = false;
+    // The panel's writes made while FlightGear was away, the latest of each
+    // property, sent first when it is back.
+    std::map<size_t, std::string> kept;
 
     static net::awaitable<void> check_silent(FlightGearLink& link, tcp::resolver::results_type endpoints,
                                              std::shared_ptr<void> connection);
@@ -201,6 +205,11 @@ FlightGearLink::FlightGearLink(std::string host, uint16_t port, std::vector<std:
                 session_->ws = ws;
                 session_->outbox.clear();
                 session_->writing = false;
+                // The kept writes go before listening starts, so that the
+                // values FlightGear sends first are the panel's.
+                const size_t kept = session_->kept.size();
+                for (auto& [property, write] : session_->kept) session_->outbox.push_back(std::move(write));
+                session_->kept.clear();
                 for (const std::string& path : paths_)
                     session_->outbox.push_back(json{{"command", "addListener"}, {"node", path}}.dump());
                 session_->start_writing();
@@ -212,7 +221,10 @@ FlightGearLink::FlightGearLink(std::string host, uint16_t port, std::vector<std:
                     status_.text = "connected to FlightGear at " + address_;
                     ++status_.connections;
                 }
-                if (options_.report) options_.report("connected to FlightGear at " + address_);
+                if (options_.report) {
+                    options_.report("connected to FlightGear at " + address_);
+                    if (kept) options_.report("sent FlightGear " + std::to_string(kept) + " of the panel's writes made while it was away");
+                }
                 retry = options_.first_retry;
                 beast::flat_buffer message;
                 for (;;) {
@@ -340,16 +352,19 @@ void FlightGearLink::set(size_t property, double value) {
         slots_[property].seq = ++seq_;
         slots_[property].from_flightgear = false;
     }
-    send(json{{"command", "set"}, {"node", paths_[property]}, {"value", value}}.dump());
+    send(json{{"command", "set"}, {"node", paths_[property]}, {"value", value}}.dump(), property);
 }
 
 void FlightGearLink::command(const std::string& name) { send(json{{"command", "exec"}, {"fgcommand", name}}.dump()); }
 
-void FlightGearLink::send(std::string message) {
-    net::post(session_->ioc, [this, message = std::move(message)]() mutable {
-        // Not connected: the write is lost, and FlightGear's own value comes
-        // back with the next connection.
-        if (!session_->ws) return;
+void FlightGearLink::send(std::string message, std::optional<size_t> write) {
+    net::post(session_->ioc, [this, message = std::move(message), write]() mutable {
+        // Not connected: a property write is kept for the next connection
+        // (the panel wrote last); a command is for the flight that was.
+        if (!session_->ws) {
+            if (write) session_->kept[*write] = std::move(message);
+            return;
+        }
         session_->outbox.push_back(std::move(message));
         session_->start_writing();
     });

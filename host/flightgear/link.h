@@ -83,6 +83,7 @@ public:
 
     // A property write to FlightGear. It is the property's latest value at
     // once (the panel wrote last); a change FlightGear sends later wins.
+    // Made while FlightGear is away, it is sent when FlightGear is back.
     void set(size_t property, double value);
     // A FlightGear command, without arguments.
     void command(const std::string& name);
@@ -106,7 +107,8 @@ private:
     void receive(const std::string& message);
     void take_value(size_t property, double value);
     void report(const std::string& text);
-    void send(std::string message);
+    // `write`: the property a set writes, kept while FlightGear is away.
+    void send(std::string message, std::optional<size_t> write = std::nullopt);
 
     const std::string host_;
     const uint16_t port_;
