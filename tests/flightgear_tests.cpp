@@ -108,7 +108,7 @@ TEST(FlightGearMap, AMalformedMappingIsRefusedWithFileLineAndCause) {
         {2, "var \"indicated airspeed\" /a min=5 max=1", "test.map:2: min is above max"},
         {2, "var \"indicated airspeed\" /a table=1,2", "test.map:2: table entry \"1\" is not PROPERTY:VARIABLE"},
         {2, "var \"indicated airspeed\" host", "test.map:2: host needs one quoted reason"},
-        {2, "var \"indicated airspeed /a", "test.map:2: a quoted name has no closing quote"},
+        {2, "var \"indicated airspeed /a", "test.map:2: unterminated text"},
         {2, "var \"indicated airspeed\" flags /a", "test.map:2: flags needs PATH=VALUE"},
         {2, "var \"indicated airspeed\" /a while=/b", "test.map:2: while needs PATH:VALUE"},
         // The altitude's own row comes later: it is the one refused.

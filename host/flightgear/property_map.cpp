@@ -9,6 +9,7 @@
 #include "framework/numbers/failures.h"
 #include "host/files.h"
 #include "host/limits.h"
+#include "host/script.h"
 
 namespace panel::flightgear {
 namespace {
@@ -28,33 +29,14 @@ double from_bcd(double value) {
     return static_cast<double>(n);
 }
 
-// The words of a line: spaces apart, "quoted" with \" and \\ escapes, # on.
+// The words of a line as a panel script's: spaces apart, "quoted" with \"
+// and \\ escapes, # on a comment.
 std::vector<std::string> words_of(const std::string& line, const std::string& where) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            std::string word;
-            for (++i; i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size()) ++i;
-                word += line[i];
-            }
-            if (i >= line.size()) throw MapError(where + "a quoted name has no closing quote");
-            ++i;
-            words.push_back(word);
-        } else {
-            size_t end = line.find_first_of(" \t\r", i);
-            if (end == std::string::npos) end = line.size();
-            words.push_back(line.substr(i, end - i));
-            i = end;
-        }
+    try {
+        return split_script_line(line);
+    } catch (const std::invalid_argument& e) {
+        throw MapError(where + e.what());
     }
-    return words;
 }
 
 double number(const std::string& text, const std::string& what, const std::string& where) {
