@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/numbers/engine.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
 #include "host/limits.h"
@@ -422,6 +423,47 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
     page.send(R"({"type":"situation","name":"approach"})");
     EXPECT_EQ(page.next_of("script")["exit"], 0);
+}
+
+// Before a shared reset a page names the pages it affects: each page is told
+// how many there are when it joins and whenever that changes.
+TEST_F(ServeTest, EveryPageKnowsHowManyPagesShareThePanel) {
+    Page page;
+    page.next_of("hello");
+    int alone = page.next_of("pages")["count"];
+    EXPECT_GE(alone, 1);
+    int joined = 0, left = 0;
+    {
+        Page other;
+        other.next_of("hello");
+        EXPECT_GE(other.next_of("pages")["count"].get<int>(), 2);
+        for (int i = 0; i < 50 && joined <= alone; ++i) joined = page.next_of("pages")["count"];
+        EXPECT_GT(joined, alone);
+    }
+    for (int i = 0; i < 50 && (left == 0 || left >= joined); ++i) left = page.next_of("pages")["count"];
+    EXPECT_LT(left, joined);
+}
+
+// A "to position" key event carries its parameter (a lever's full travel is
+// 0 to 16383); one out of range is refused by name and the page stays.
+TEST_F(ServeTest, AKeyEventCarriesItsParameter) {
+    Page page;
+    page.next_of("hello");
+    const std::string lever = std::to_string(sim::kVarThrottleLever);
+    page.send(R"({"type":"watch","tokens":[)" + lever + "]}");
+    page.next_of("vars");
+    for (int position : {16383, 1234, 4321}) {
+        page.send(R"({"type":"event","id":)" + std::to_string(sim::kEventThrottleSet) + R"(,"parameter":)" +
+                  std::to_string(position) + "}");
+        double seen = -1;
+        for (int i = 0; i < 50 && seen != position; ++i) {
+            json values = page.next_of("vars")["values"];
+            if (values.contains(lever)) seen = values[lever];
+        }
+        EXPECT_EQ(seen, position);
+    }
+    page.send(R"({"type":"event","id":)" + std::to_string(sim::kEventThrottleSet) + R"(,"parameter":-1})");
+    EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("event parameter"), std::string::npos);
 }
 
 // The names a request may use for the server, and the pages that may open

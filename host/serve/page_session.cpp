@@ -79,6 +79,7 @@ private:
             send(std::make_shared<const std::string>(
                 json{{"type", "access"}, {"operates", operates_}, {"shared", core_.guard.tokens().required()}}.dump()));
         send(std::make_shared<const std::string>(core_.protocol.full_frame()));
+        send(pages_message(core_.pages.size()));
         read();
     }
 
