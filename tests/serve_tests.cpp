@@ -466,6 +466,29 @@ TEST_F(ServeTest, AKeyEventCarriesItsParameter) {
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("event parameter"), std::string::npos);
 }
 
+// The flying keys: the four throttle keys do four different things, and a
+// key that moves a lever names the lever and a step a pilot feels (5 %).
+TEST_F(ServeTest, TheThrottleKeysCloseStepAndOpenTheThrottle) {
+    Page page;
+    std::map<std::string, json> keys;
+    for (const json& k : page.next_of("hello")["shortcuts"]) keys[k["key"]] = k;
+    struct Case {
+        const char* key;
+        int parameter;  // -1: none
+        int by;         // 0: no lever
+    };
+    for (const Case& c : {Case{"F1", 0, 0}, Case{"F2", -1, -819}, Case{"F3", -1, 819}, Case{"F4", 16383, 0}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(keys.contains(c.key));
+        const json& k = keys[c.key];
+        EXPECT_EQ(k["event"], sim::kEventThrottleSet);
+        EXPECT_EQ(k.value("parameter", -1), c.parameter);
+        EXPECT_EQ(k.value("by", 0), c.by);
+        if (c.by != 0) EXPECT_EQ(k["lever"], sim::kVarThrottleLever);
+    }
+    for (const char* key : {"m", "M", "r", "R", ",", ".", "h", "a", "n"}) EXPECT_TRUE(keys.contains(key)) << key;
+}
+
 // The names a request may use for the server, and the pages that may open
 // the live panel: its own only.
 TEST(RequestGuard, LoopbackAddressesAndAllowedNamesOnly) {
