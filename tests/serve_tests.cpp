@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/numbers/engine.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
 #include "host/limits.h"
@@ -413,11 +414,16 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
     EXPECT_EQ(reply["exit"], 0) << reply["output"];
     // The modules were loaded afresh: every page gets every gauge's drawing.
     size_t most = 0;
-    for (int i = 0; i < 200 && most < 60; ++i) {
+    json forced;
+    for (int i = 0; i < 200 && (most < 60 || forced.is_null()); ++i) {
         json frame = other.next_of("frame");
         if (frame.contains("gauges")) most = std::max(most, frame["gauges"].size());
+        if (frame.contains("forced")) forced = frame["forced"];
     }
     EXPECT_GE(most, 60u);
+    // Cold and dark, no bus has power: the aircraft itself fails the
+    // electrical and avionics systems, told apart from what a pilot asked.
+    EXPECT_EQ(forced, json({sim::kFailElectrical, sim::kFailAvionics}));
     // A situation there is not costs no fresh flight.
     page.send(R"({"type":"situation","name":"orbit"})");
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);

@@ -393,6 +393,14 @@ void PageProtocol::append_happenings(std::string& out) {
         failures_sent_ = host.failed();
         out += ",\"failures\":" + json(failures_sent_).dump();
     }
+    // Those the aircraft puts in force itself (no power on a bus), apart
+    // from those a pilot or a script asked for.
+    std::set<uint32_t> forced;
+    host.source().add_failures(forced);
+    if (forced != forced_sent_) {
+        forced_sent_ = std::move(forced);
+        out += ",\"forced\":" + json(forced_sent_).dump();
+    }
     // A page may send events faster than anyone reads them: a frame
     // carries a few, the rest wait for the next frames (and beyond a
     // second's worth, the oldest go unlisted; they have had their effect).
@@ -472,6 +480,7 @@ std::string PageProtocol::full_frame() {
     out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
     out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
     out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
+    out += ",\"forced\":" + json(forced_sent_).dump();
     out += ",\"warnings\":" + json(warnings_sent_).dump();
     out += ",\"map\":" + std::to_string(map_seq_sent_);
     if (!link_sent_.empty()) out += ",\"link\":" + link_sent_;
