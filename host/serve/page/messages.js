@@ -3,12 +3,14 @@
 import { send } from './connection.js';
 import { $ } from './dom.js';
 import { logLine } from './event_log.js';
-import { formatValue, renderSearch, renderWatch } from './watch_list.js';
+import { dialText, formatValue, renderSearch, renderWatch, sendWatch } from './watch_list.js';
+import { hintTokens, showHint } from './takeoff_hint.js';
 import { paintGauge, reportFaults, settleIdle } from './painting.js';
 import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
 import { bitmaps, state } from './state.js';
 import { flash, showWarnings, updateStatus } from './status.js';
-import { buildFailures, buildScripts, buildShortcutHelp, buildSpeeds, buildWindowList } from './tools.js';
+import { buildShortcutHelp, leverTokens } from './keys.js';
+import { buildFailures, buildScripts, buildSpeeds, buildWindowList, showFailures } from './tools.js';
 import { applyZoom } from './view.js';
 
 export function onHello(hello) {
@@ -29,7 +31,8 @@ export function onHello(hello) {
   state.watched = state.watched.filter((t) => state.catalogue.has(t));
   renderWatch();
   renderSearch();
-  if (state.watched.length) send({ type: 'watch', tokens: state.watched });
+  state.quietTokens = [...leverTokens(), ...hintTokens()];
+  if (state.watched.length || state.quietTokens.length) sendWatch();
   applyZoom();
   updateStatus();
 }
@@ -58,13 +61,9 @@ export function onFrame(frame) {
   if (frame.windows) {
     for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
   }
-  if (frame.failures) {
-    state.failuresOn = new Set(frame.failures);
-    for (const box of document.querySelectorAll('[data-failure]')) {
-      box.checked = state.failuresOn.has(Number(box.dataset.failure));
-      box.closest('label').classList.toggle('on', box.checked);
-    }
-  }
+  if (frame.failures) state.failuresOn = new Set(frame.failures);
+  if (frame.forced) state.failuresForced = new Set(frame.forced);
+  if (frame.failures || frame.forced) showFailures();
   if (frame.events) for (const e of frame.events) logLine({ tick: frame.tick, ...e });
   if (frame.faults) {
     for (const fault of frame.faults) logLine({ error: fault });
@@ -98,6 +97,8 @@ export function onVars(values) {
   for (const [token, value] of Object.entries(values)) {
     state.values.set(Number(token), value);
     const cell = document.querySelector(`#watch [data-token="${token}"] .value`);
+    const dial = document.querySelector(`#watch [data-token="${token}"] .dial`);
+    if (dial) dial.textContent = dialText(Number(token), value);
     if (cell) {
       cell.textContent = formatValue(Number(token), value);
       cell.classList.remove('changed');
@@ -105,6 +106,7 @@ export function onVars(values) {
       cell.classList.add('changed');
     }
   }
+  showHint();
 }
 
 export function onScript(message) {

@@ -18,7 +18,11 @@ export const state = {
   catalogue: new Map(), // token -> row
   values: new Map(), // token -> value
   watched: [],
+  // Variables the page watches for itself, not listed.
+  quietTokens: [],
   failuresOn: new Set(),
+  // Those of them the aircraft holds itself (frames' `forced`).
+  failuresForced: new Set(),
   tick: 0,
   seconds: 0,
   paused: false,
