@@ -1,14 +1,14 @@
 // What the host says: the hello that describes the panel, the frames of
 // what changed, the watched values, the scripts' results.
-import { send } from './connection.js';
 import { $ } from './dom.js';
 import { logLine } from './event_log.js';
 import { dialText, formatValue, renderSearch, renderWatch, sendWatch } from './watch_list.js';
 import { hintTokens, showHint } from './takeoff_hint.js';
 import { paintGauge, reportFaults, settleIdle } from './painting.js';
+import { showCovering } from './covering.js';
 import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
 import { bitmaps, state } from './state.js';
-import { flash, showWarnings, updateStatus } from './status.js';
+import { countFrame, flash, showWarnings, updateStatus } from './status.js';
 import { buildShortcutHelp, leverTokens } from './keys.js';
 import { buildFailures, buildScripts, buildSpeeds, buildWindowList, showFailures } from './tools.js';
 import { applyZoom } from './view.js';
@@ -53,6 +53,7 @@ export function onAccess(access) {
 }
 
 export function onFrame(frame) {
+  countFrame();
   state.tick = frame.tick;
   if (typeof frame.seconds === 'number') state.seconds = frame.seconds;
   if (typeof frame.paused === 'boolean') state.paused = frame.paused;
@@ -60,6 +61,7 @@ export function onFrame(frame) {
   if (frame.link) state.link = frame.link;
   if (frame.windows) {
     for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
+    showCovering();
   }
   if (frame.failures) state.failuresOn = new Set(frame.failures);
   if (frame.forced) state.failuresForced = new Set(frame.forced);

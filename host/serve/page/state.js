@@ -11,6 +11,14 @@ export const state = {
   operates: true,
   attempt: 0,
   retryTimer: null,
+  // When the host was last heard (performance.now()).
+  lastHeard: 0,
+  // How many pages share the panel (the host's `pages`), and the gauge
+  // open enlarged.
+  pages: 1,
+  enlarged: null,
+  // Frames heard in the last second, for the status line.
+  frameStamps: [],
   countdownTimer: null,
   hello: null,
   gauges: new Map(), // name -> gauge
