@@ -490,7 +490,9 @@ TEST_F(ServeTest, TheThrottleKeysCloseStepAndOpenTheThrottle) {
         EXPECT_EQ(k["event"], sim::kEventThrottleSet);
         EXPECT_EQ(k.value("parameter", -1), c.parameter);
         EXPECT_EQ(k.value("by", 0), c.by);
-        if (c.by != 0) EXPECT_EQ(k["lever"], sim::kVarThrottleLever);
+        if (c.by != 0) {
+            EXPECT_EQ(k["lever"], sim::kVarThrottleLever);
+        }
     }
     for (const char* key : {"m", "M", "r", "R", ",", ".", "h", "a", "n"}) EXPECT_TRUE(keys.contains(key)) << key;
 }

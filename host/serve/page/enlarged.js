@@ -89,7 +89,10 @@ function layout() {
   const { gauge } = view;
   const stage = $('#enlarged-stage');
   const [fw, fh] = faceOf(gauge);
-  const scale = Math.max(0.1, Math.min(stage.clientWidth / fw, stage.clientHeight / fh));
+  const style = getComputedStyle(stage);
+  const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  const scale = Math.max(0.1, Math.min(width / fw, height / fh));
   view.scale = scale;
   const holder = $('#enlarged-gauge');
   holder.style.width = `${fw * scale}px`;
