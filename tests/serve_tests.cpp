@@ -434,20 +434,25 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
 // Before a shared reset a page names the pages it affects: each page is told
 // how many there are when it joins and whenever that changes.
 TEST_F(ServeTest, EveryPageKnowsHowManyPagesShareThePanel) {
+    // Reads a page's messages until a `pages` message gives `want`.
+    auto until_count = [](Page& p, int want) {
+        for (int i = 0; i < 400; ++i) {
+            json m = p.next();
+            if (m["type"] == "pages" && m["count"] == want) return true;
+        }
+        return false;
+    };
     Page page;
     page.next_of("hello");
-    int alone = page.next_of("pages")["count"];
-    EXPECT_GE(alone, 1);
-    int joined = 0, left = 0;
+    // Pages of earlier tests may still be closing: this one is alone once they are.
+    ASSERT_TRUE(until_count(page, 1));
     {
         Page other;
         other.next_of("hello");
-        EXPECT_GE(other.next_of("pages")["count"].get<int>(), 2);
-        for (int i = 0; i < 50 && joined <= alone; ++i) joined = page.next_of("pages")["count"];
-        EXPECT_GT(joined, alone);
+        EXPECT_TRUE(until_count(other, 2));
+        EXPECT_TRUE(until_count(page, 2));
     }
-    for (int i = 0; i < 50 && (left == 0 || left >= joined); ++i) left = page.next_of("pages")["count"];
-    EXPECT_LT(left, joined);
+    EXPECT_TRUE(until_count(page, 1));
 }
 
 // A "to position" key event carries its parameter (a lever's full travel is
@@ -477,7 +482,8 @@ TEST_F(ServeTest, AKeyEventCarriesItsParameter) {
 TEST_F(ServeTest, TheThrottleKeysCloseStepAndOpenTheThrottle) {
     Page page;
     std::map<std::string, json> keys;
-    for (const json& k : page.next_of("hello")["shortcuts"]) keys[k["key"]] = k;
+    const json hello = page.next_of("hello");
+    for (const json& k : hello["shortcuts"]) keys[k["key"].get<std::string>()] = k;
     struct Case {
         const char* key;
         int parameter;  // -1: none
