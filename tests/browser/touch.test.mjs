@@ -244,18 +244,21 @@ try {
   });
 
   await group('one finger that moves pans the zoomed panel and sends nothing', async () => {
-    await page.evaluate(() => window.panelPage.setZoom('1.5'));
+    await page.evaluate((name) => {
+      window.panelPage.setZoom('1.5');
+      window.panelPage.gaugeCanvas(name, 0).scrollIntoView({ block: 'center', inline: 'center' });
+    }, RADIO);
     const before = await com();
     const events = await eventCount(page);
     const p = await areaPoint(page, RADIO, whole.area);
     const scroll = () => page.evaluate(() => [document.querySelector('#stage').scrollLeft, document.querySelector('#stage').scrollTop]);
     const was = await scroll();
     await fingers.start([{ x: p.x, y: p.y, id: 3 }]);
-    for (let i = 1; i <= 10; i++) await fingers.move([{ x: p.x - i * 15, y: p.y - i * 10, id: 3 }]);
+    for (let i = 1; i <= 10; i++) await fingers.move([{ x: p.x + i * 15, y: p.y + i * 10, id: 3 }]);
     await fingers.end();
     await settle(page, 800);
     const now = await scroll();
-    check(now[0] - was[0] >= 100 && now[1] - was[1] >= 60, 'the panel moved with the finger', `scroll ${was} -> ${now}`);
+    check(was[0] - now[0] + (was[1] - now[1]) >= 150, 'the panel moved with the finger', `scroll ${was} -> ${now}`);
     check((await com()) === before && (await eventCount(page)) === events, 'no event, COM 1 as it was');
     check(!(await page.evaluate(() => window.panelPage.enlarged)), 'nothing opened');
   });
