@@ -297,6 +297,7 @@ try {
     await group(`screens: ${name}`, async () => {
       const s = await openPage(browser, url, device);
       await settle(s.page, 500);
+      check(await s.page.locator('#offline').isHidden(), `connected, the ${name} shows no lost-link banner`);
       await s.page.screenshot({ path: path.join(args.out, `touch_${name}.png`) });
       for (const gauge of [RADIO, THROTTLE]) {
         await s.page.evaluate((g) => window.panelPage.openEnlarged(g), gauge);
