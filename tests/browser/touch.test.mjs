@@ -284,7 +284,7 @@ try {
     const fold = page.locator(`.window[data-window="${yoke}"] button.fold`);
     check(await fold.isVisible(), 'the open yoke carries a fold button');
     const text = await fold.textContent();
-    const covered = Number((/covers (\d+) control/.exec(text) || [])[1]);
+    const covered = Number((/(\d+) controls? under it/.exec(text) || [])[1]);
     check(covered >= 10, 'it says how many controls it covers', text);
     await fold.tap();
     check(await until(page, (i) => !window.panelPage.windowOpen(i), yoke).then(() => true, () => false), 'a tap on it folds the yoke away');

@@ -50,7 +50,8 @@ export function showCovering() {
       win.div.append(fold);
     }
     const what = `${count} control${count === 1 ? '' : 's'}`;
-    fold.textContent = `▾ Fold the ${win.info.title.toLowerCase()} away: it covers ${what}`;
+    fold.textContent = `▾ Fold away: ${what} under it`;
+    fold.setAttribute('aria-label', `Fold the ${win.info.title.toLowerCase()} away: it covers ${what}`);
     fold.title = `The ${win.info.title.toLowerCase()} lies over ${what} of the panel below; fold it away to reach them, open it again from Windows or its spot on the panel.`;
   }
 }

@@ -22,6 +22,8 @@ const SWIPE_STEP = 28;
 const TURN_STEP = 30;
 // A lever's whole travel spans at least this share of the screen.
 const LEVER_TRAVEL = 0.6;
+// Turned a quarter when that makes the gauge this much larger.
+const TURN_GAIN = 1.4;
 
 let view = null;
 
@@ -92,11 +94,17 @@ function layout() {
   const style = getComputedStyle(stage);
   const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-  const scale = Math.max(0.1, Math.min(width / fw, height / fh));
+  // A gauge much wider than a portrait screen (a radio on a phone) is
+  // turned a quarter clockwise when that makes it far larger.
+  const upright = Math.min(width / fw, height / fh);
+  const turned = Math.min(width / fh, height / fw);
+  view.turned = turned > upright * TURN_GAIN;
+  const scale = Math.max(0.1, view.turned ? turned : upright);
   view.scale = scale;
   const holder = $('#enlarged-gauge');
   holder.style.width = `${fw * scale}px`;
   holder.style.height = `${fh * scale}px`;
+  holder.classList.toggle('turned', view.turned);
   const canvas = holder.querySelector('canvas');
   const dpr = window.devicePixelRatio || 1;
   canvas.width = Math.round(fw * scale * dpr);
@@ -167,9 +175,27 @@ function targetAt(x, y) {
   return best;
 }
 
+// A page point on the enlarged gauge, in CSS pixels of the upright gauge.
 function local(event) {
+  return fromScreen(event.clientX, event.clientY);
+}
+
+function fromScreen(x, y) {
   const r = $('#enlarged-gauge').getBoundingClientRect();
-  return [event.clientX - r.left, event.clientY - r.top];
+  if (!view.turned) return [x - r.left, y - r.top];
+  // Turned a quarter clockwise about its centre: screen (dx, dy) from the
+  // centre is the gauge's (dy, -dx).
+  const [w, h] = faceOf(view.gauge).map((v) => v * view.scale);
+  const dx = x - (r.left + r.width / 2);
+  const dy = y - (r.top + r.height / 2);
+  return [dy + w / 2, -dx + h / 2];
+}
+
+function toScreen(x, y) {
+  const r = $('#enlarged-gauge').getBoundingClientRect();
+  if (!view.turned) return [r.left + x, r.top + y];
+  const [w, h] = faceOf(view.gauge).map((v) => v * view.scale);
+  return [r.left + r.width / 2 - (y - h / 2), r.top + r.height / 2 + (x - w / 2)];
 }
 
 function facePointOf([x, y]) {
@@ -203,7 +229,8 @@ function down(event) {
   } catch (e) {
     // a synthetic pointer cannot be captured
   }
-  const g = { pointerId: event.pointerId, start: at, last: at, index, beside, mode: 'still', steps: 0, angle: 0, timer: null };
+  const screen = [event.clientX, event.clientY];
+  const g = { pointerId: event.pointerId, start: at, last: at, screen, index, beside, mode: 'still', steps: 0, angle: 0, timer: null };
   view.gesture = g;
   if (index >= 0) {
     $('#enlarged-help').textContent = helpOf(view.gauge, index) || view.gauge.areas[index].event_name || '';
@@ -244,7 +271,7 @@ function move(event) {
     }
   }
   if (g.mode === 'drag' && g.face) dragLever(g, at);
-  if (g.mode === 'turn') turnKnob(g, at);
+  if (g.mode === 'turn') turnKnob(g, at, [event.clientX, event.clientY]);
   g.last = at;
 }
 
@@ -261,7 +288,7 @@ function knobCentre(pair) {
 // A swipe up or right, or a turn clockwise, steps the knob up; down, left
 // or anticlockwise, down: one step per SWIPE_STEP pixels or TURN_STEP
 // degrees, whichever has come further.
-function turnKnob(g, at) {
+function turnKnob(g, at, screen) {
   const [cx, cy] = g.centre;
   const before = Math.atan2(g.last[1] - cy, g.last[0] - cx);
   const now = Math.atan2(at[1] - cy, at[0] - cx);
@@ -270,7 +297,7 @@ function turnKnob(g, at) {
   if (delta < -Math.PI) delta += 2 * Math.PI;
   // Close to the centre an angle means little.
   if (Math.hypot(at[0] - cx, at[1] - cy) > FINGER / 2) g.angle += (delta * 180) / Math.PI;
-  const swipe = (at[0] - g.start[0] - (at[1] - g.start[1])) / SWIPE_STEP;
+  const swipe = (screen[0] - g.screen[0] - (screen[1] - g.screen[1])) / SWIPE_STEP;
   const turn = g.angle / TURN_STEP;
   const want = Math.trunc(Math.abs(turn) > Math.abs(swipe) ? turn : swipe);
   while (g.steps !== want) {
@@ -288,7 +315,8 @@ function dragLever(g, at) {
   const stage = $('#enlarged-stage');
   const vertical = b - t >= r - l;
   const onScreen = (vertical ? b - t : r - l) * view.scale;
-  const travel = Math.max(onScreen, LEVER_TRAVEL * (vertical ? stage.clientHeight : stage.clientWidth));
+  const acrossScreen = vertical !== !!view.turned;
+  const travel = Math.max(onScreen, LEVER_TRAVEL * (acrossScreen ? stage.clientHeight : stage.clientWidth));
   const gain = onScreen / travel / view.scale;
   const x = Math.round(g.face[0] + (at[0] - g.start[0]) * gain);
   const y = Math.round(g.face[1] + (at[1] - g.start[1]) * gain);
@@ -331,7 +359,7 @@ export function enlargedTarget(index) {
   if (!view) return null;
   const t = view.targets.find((k) => k.index === index);
   if (!t) return null;
-  const r = $('#enlarged-gauge').getBoundingClientRect();
   const [cx, cy] = centreOf(view.gauge.areas[index]).map((v) => (v + 0.5) * view.scale);
-  return { x: r.left + cx, y: r.top + cy, width: t.hit[2] - t.hit[0], height: t.hit[3] - t.hit[1] };
+  const [x, y] = toScreen(cx, cy);
+  return { x, y, width: t.hit[2] - t.hit[0], height: t.hit[3] - t.hit[1] };
 }
