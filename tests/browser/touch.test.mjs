@@ -186,7 +186,7 @@ try {
   const hello = await page.evaluate(() => window.panelPage.hello);
   const comToken = hello.catalogue.find((v) => v.name === 'COM 1 frequency').token;
   const throttleToken = hello.catalogue.find((v) => v.name === 'throttle lever').token;
-  await page.evaluate((t) => window.panelPage.send({ type: 'watch', tokens: [t] }), comToken);
+  await page.evaluate((t) => window.panelPage.watch(t), comToken);
   const com = () => page.evaluate((t) => window.panelPage.value(t), comToken);
   const fraction = findArea(hello, RADIO, (a) => /^COM ?1 fraction up$/i.test(a.event_name || ''));
   const whole = findArea(hello, RADIO, (a) => /^COM ?1 whole MHz up$/i.test(a.event_name || ''));
@@ -309,6 +309,12 @@ try {
         await s.page.screenshot({ path: path.join(args.out, `touch_${name}_${gauge.split('!')[1]}.png`) });
         await s.page.keyboard.press('Escape');
       }
+      if (name === 'phone') {
+        await s.page.locator('#tools-toggle').tap();
+        check(await s.page.locator('#tools').isVisible(), 'the tools open over the panel on the phone');
+        await s.page.touchscreen.tap(20, (await s.page.viewportSize()).height - 40);
+        check(await until(s.page, () => document.body.classList.contains('tools-hidden')).then(() => true, () => false), 'a tap beside them closes them');
+      }
       check(s.errors.length === 0, `no script errors on the ${name}`, s.errors.join('; '));
       await s.context.close();
     });
@@ -316,7 +322,7 @@ try {
 
   const desk = await openPage(browser, url, DESKTOP);
   const dpage = desk.page;
-  await dpage.evaluate(([a, b]) => window.panelPage.send({ type: 'watch', tokens: [a, b] }), [comToken, throttleToken]);
+  await dpage.evaluate((t) => window.panelPage.watch(t), comToken);
   await until(dpage, (t) => window.panelPage.value(t) !== undefined, throttleToken);
 
   await group('the wheel over a knob steps it', async () => {
@@ -385,6 +391,42 @@ try {
     await dpage.getByRole('button', { name: 'Keep flying' }).click();
     await settle(dpage);
     check(await dpage.locator('#script-output').isHidden(), 'kept flying, nothing started');
+  });
+
+  await group('the take-off hint, fresh flights, forced failures and dial units', async () => {
+    // On the runway, the engine idling: the brakes hold, and the page says so.
+    await dpage.evaluate(() => {
+      window.panelPage.send({ type: 'situation', name: 'runway' });
+      window.panelPage.send({ type: 'pause', on: false });
+    });
+    const hint = await until(dpage, () => !document.querySelector('#takeoff-hint').hidden && document.querySelector('#takeoff-hint').textContent, null, 8000).catch(() => null);
+    const seen = await dpage.evaluate((names) => {
+      const rows = window.panelPage.hello.catalogue.filter((v) => names.includes(v.name));
+      return rows.map((v) => `${v.name} ${Math.round(window.panelPage.value(v.token))}`).join(', ');
+    }, ['throttle lever', 'engine speed', 'indicated airspeed']);
+    check(!!hint && /60 %/.test(hint), 'standing with the engine running, the hint says the brakes hold below 60 %', `${hint}; ${seen}`);
+    await dpage.evaluate(() => document.activeElement && document.activeElement.blur());
+    await dpage.keyboard.press('F4');
+    check(await until(dpage, () => document.querySelector('#takeoff-hint').hidden).then(() => true, () => false), 'full throttle: the hint goes');
+    await dpage.evaluate(() => window.panelPage.send({ type: 'pause', on: true }));
+    // Cold and dark, started from the tools after the question: the
+    // electrical and avionics failures are the aircraft's, listed apart.
+    await dpage.locator('#script').selectOption('scenario:cold_and_dark');
+    await dpage.locator('#run-script').click();
+    await dpage.locator('#confirm-reset-start').click();
+    const forced = await until(dpage, () => {
+      const box = document.querySelector('#failures-forced');
+      return !box.hidden && [...box.querySelectorAll('label')].map((l) => l.textContent).join(', ');
+    }, null, 15000).catch(() => null);
+    check(!!forced && /electrical/.test(forced) && /avionics/.test(forced), 'cold and dark: the forced failures are listed apart', String(forced));
+    check(!(await dpage.locator('#failures [data-failure]:checked').count()), 'and none shows as the pilot’s');
+    // The watch list speaks in the dial's unit, the raw value beside.
+    await dpage.locator('#var-search').fill('manifold pressure');
+    const token = hello.catalogue.find((v) => v.name === 'manifold pressure').token;
+    await dpage.locator(`[data-watch="${token}"]`).click();
+    const dial = await until(dpage, (t) => document.querySelector(`#watch [data-token="${t}"] .dial`)?.textContent, token).catch(() => null);
+    check(/^\d+\.\d inHg$/.test(dial || ''), 'manifold pressure in inHg', String(dial));
+    await dpage.screenshot({ path: path.join(args.out, 'touch_desktop_cold_and_dark.png') });
   });
 
   check(desk.errors.length === 0 && tablet.errors.length === 0, 'the pages raised no script errors', [...desk.errors, ...tablet.errors].join('; '));

@@ -28,10 +28,10 @@ export function onHello(hello) {
   buildScripts(hello.scenarios || [], hello.situations || []);
   buildSpeeds(hello.speeds || []);
   buildShortcutHelp(hello.shortcuts || []);
+  state.quietTokens = [...leverTokens(), ...hintTokens()];
   state.watched = state.watched.filter((t) => state.catalogue.has(t));
   renderWatch();
   renderSearch();
-  state.quietTokens = [...leverTokens(), ...hintTokens()];
   if (state.watched.length || state.quietTokens.length) sendWatch();
   applyZoom();
   updateStatus();

@@ -3,7 +3,7 @@
 // panel builder's tools, one module each; this one wires them and starts.
 import { receive, retryNow, send, start } from './connection.js';
 import { $ } from './dom.js';
-import { renderSearch } from './watch_list.js';
+import { renderSearch, watch } from './watch_list.js';
 import { draw, idle, waitsFor } from './painting.js';
 import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';
@@ -127,6 +127,8 @@ window.panelPage = {
     return state.frameTimes.slice();
   },
   value: (token) => state.values.get(token),
+  // Adds a variable to the watch list, as its "watch" button does.
+  watch,
   // The gauge's canvas in a window (by default the first open one holding it).
   gaugeCanvas: (name, ident) => {
     const g = state.gauges.get(name);
