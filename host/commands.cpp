@@ -210,8 +210,9 @@ CommandOutcome window(CommandSession& s, std::span<const Arg> a) {
     return done();
 }
 
+// A key event, with the parameter a "to position" event carries (0 unless given).
 CommandOutcome event(CommandSession& s, std::span<const Arg> a) {
-    s.host().send_event(static_cast<uint32_t>(a[0].integer), 0);
+    s.host().send_event(static_cast<uint32_t>(a[0].integer), a[1].present ? static_cast<uint32_t>(a[1].integer) : 0);
     return done();
 }
 
@@ -282,7 +283,11 @@ const std::vector<Command> kCommands = {
      "window",
      {{"ident", "window", ArgKind::Window}, {"open", "window state", ArgKind::Flag, 0, 0, "open", "closed"}},
      window},
-    {nullptr, "event", {{"id", "event", ArgKind::Event}}, event},
+    {nullptr,
+     "event",
+     {{"id", "event", ArgKind::Event},
+      {"parameter", "event parameter", ArgKind::Integer, 0, UINT32_MAX, "", "", ArgPlace::Both, /*optional=*/true}},
+     event},
     {nullptr, "watch", {{"tokens", nullptr, ArgKind::Names}}, watch, Effect::Looks},
     {nullptr, "pause", {{"on", "pause", ArgKind::Flag, 0, 0, "true", "false"}}, pause},
     {nullptr, "step", {}, step},

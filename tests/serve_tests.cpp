@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/numbers/engine.h"
+#include "framework/numbers/failures.h"
 #include "framework/numbers/flight.h"
 #include "framework/numbers/radios.h"
 #include "host/limits.h"
@@ -412,16 +414,93 @@ TEST_F(ServeTest, AScenarioOrASituationStartsAFreshFlightForEveryPage) {
     EXPECT_EQ(reply["exit"], 0) << reply["output"];
     // The modules were loaded afresh: every page gets every gauge's drawing.
     size_t most = 0;
-    for (int i = 0; i < 200 && most < 60; ++i) {
+    json forced;
+    for (int i = 0; i < 200 && (most < 60 || forced.is_null()); ++i) {
         json frame = other.next_of("frame");
         if (frame.contains("gauges")) most = std::max(most, frame["gauges"].size());
+        if (frame.contains("forced")) forced = frame["forced"];
     }
     EXPECT_GE(most, 60u);
+    // Cold and dark, no bus has power: the aircraft itself fails the
+    // electrical and avionics systems, told apart from what a pilot asked.
+    EXPECT_EQ(forced, json({sim::kFailElectrical, sim::kFailAvionics}));
     // A situation there is not costs no fresh flight.
     page.send(R"({"type":"situation","name":"orbit"})");
     EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("ramp"), std::string::npos);
     page.send(R"({"type":"situation","name":"approach"})");
     EXPECT_EQ(page.next_of("script")["exit"], 0);
+}
+
+// Before a shared reset a page names the pages it affects: each page is told
+// how many there are when it joins and whenever that changes.
+TEST_F(ServeTest, EveryPageKnowsHowManyPagesShareThePanel) {
+    // Reads a page's messages until a `pages` message gives `want`.
+    auto until_count = [](Page& p, int want) {
+        for (int i = 0; i < 400; ++i) {
+            json m = p.next();
+            if (m["type"] == "pages" && m["count"] == want) return true;
+        }
+        return false;
+    };
+    Page page;
+    page.next_of("hello");
+    // Pages of earlier tests may still be closing: this one is alone once they are.
+    ASSERT_TRUE(until_count(page, 1));
+    {
+        Page other;
+        other.next_of("hello");
+        EXPECT_TRUE(until_count(other, 2));
+        EXPECT_TRUE(until_count(page, 2));
+    }
+    EXPECT_TRUE(until_count(page, 1));
+}
+
+// A "to position" key event carries its parameter (a lever's full travel is
+// 0 to 16383); one out of range is refused by name and the page stays.
+TEST_F(ServeTest, AKeyEventCarriesItsParameter) {
+    Page page;
+    page.next_of("hello");
+    const std::string lever = std::to_string(sim::kVarThrottleLever);
+    page.send(R"({"type":"watch","tokens":[)" + lever + "]}");
+    page.next_of("vars");
+    for (int position : {16383, 1234, 4321}) {
+        page.send(R"({"type":"event","id":)" + std::to_string(sim::kEventThrottleSet) + R"(,"parameter":)" +
+                  std::to_string(position) + "}");
+        double seen = -1;
+        for (int i = 0; i < 50 && seen != position; ++i) {
+            json values = page.next_of("vars")["values"];
+            if (values.contains(lever)) seen = values[lever];
+        }
+        EXPECT_EQ(seen, position);
+    }
+    page.send(R"({"type":"event","id":)" + std::to_string(sim::kEventThrottleSet) + R"(,"parameter":-1})");
+    EXPECT_NE(page.next_of("error")["message"].get<std::string>().find("event parameter"), std::string::npos);
+}
+
+// The flying keys: the four throttle keys do four different things, and a
+// key that moves a lever names the lever and a step a pilot feels (5 %).
+TEST_F(ServeTest, TheThrottleKeysCloseStepAndOpenTheThrottle) {
+    Page page;
+    std::map<std::string, json> keys;
+    const json hello = page.next_of("hello");
+    for (const json& k : hello["shortcuts"]) keys[k["key"].get<std::string>()] = k;
+    struct Case {
+        const char* key;
+        int parameter;  // -1: none
+        int by;         // 0: no lever
+    };
+    for (const Case& c : {Case{"F1", 0, 0}, Case{"F2", -1, -819}, Case{"F3", -1, 819}, Case{"F4", 16383, 0}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(keys.contains(c.key));
+        const json& k = keys[c.key];
+        EXPECT_EQ(k["event"], sim::kEventThrottleSet);
+        EXPECT_EQ(k.value("parameter", -1), c.parameter);
+        EXPECT_EQ(k.value("by", 0), c.by);
+        if (c.by != 0) {
+            EXPECT_EQ(k["lever"], sim::kVarThrottleLever);
+        }
+    }
+    for (const char* key : {"m", "M", "r", "R", ",", ".", "h", "a", "n"}) EXPECT_TRUE(keys.contains(key)) << key;
 }
 
 // The names a request may use for the server, and the pages that may open

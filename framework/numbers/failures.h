@@ -36,8 +36,8 @@ constexpr uint32_t kFailVerticalSpeedIndicator = 19;
 constexpr uint32_t kFailElectrical = 20;
 constexpr uint32_t kFailAvionics = 21;
 
-// What each key fails, as the host names it to a pilot (key 16 names no
-// system of this aircraft).
+// What each key fails, as the host names it to a pilot. Key 16 fails no
+// system of this aircraft: it is listed as the spare it is.
 struct FailureName {
     uint32_t key;
     const char* name;
@@ -57,7 +57,7 @@ constexpr FailureName kFailureNames[] = {
     {kFailDme, "DME"},
     {kFailNav1, "NAV 1"},
     {kFailNav2, "NAV 2"},
-    {16, "key 16"},
+    {16, "spare (fails nothing on this aircraft)"},
     {kFailTransponder, "transponder"},
     {kFailTurnCoordinator, "turn coordinator"},
     {kFailVerticalSpeedIndicator, "vertical speed indicator"},

@@ -30,15 +30,47 @@ constexpr int kStepsPerSecondOfQuiet = 18;
 constexpr size_t kEventsPerFrame = 64;
 
 // Keys a simmer reaches for, as the page's `KeyboardEvent.key` names them.
+// A key sends its event; one with a parameter sends it with that parameter
+// (a lever's end stop); one with a lever moves that lever `by` of its travel
+// (0 to 16383) with the lever's "to position" event, from where the page
+// last saw it. `name` says what the key does when the event's own name does
+// not.
+constexpr int kNoParameter = -1;
+constexpr int kLeverFull = 16383;
+constexpr int kLeverStep = kLeverFull / 20;  // 5 % of the travel a press
 struct Shortcut {
     const char* key;
     uint32_t event;
+    const char* name = nullptr;
+    int parameter = kNoParameter;
+    uint32_t lever = 0;
+    int by = 0;
 };
 constexpr Shortcut kShortcuts[] = {
-    {"F1", ::sim::kEventThrottleDec}, {"F2", ::sim::kEventThrottleDec}, {"F3", ::sim::kEventThrottleInc},
-    {"F4", ::sim::kEventThrottleInc}, {"F5", ::sim::kEventFlapsUp},     {"F8", ::sim::kEventFlapsDown},
-    {"g", ::sim::kEventGearDown},     {"G", ::sim::kEventGearUp},       {"Home", ::sim::kEventElevatorTrimDec},
-    {"End", ::sim::kEventElevatorTrimInc}, {"z", ::sim::kEventApMaster},
+    {"F1", ::sim::kEventThrottleSet, "throttle closed", 0},
+    {"F2", ::sim::kEventThrottleSet, "throttle back 5 %", kNoParameter, ::sim::kVarThrottleLever, -kLeverStep},
+    {"F3", ::sim::kEventThrottleSet, "throttle forward 5 %", kNoParameter, ::sim::kVarThrottleLever, kLeverStep},
+    {"F4", ::sim::kEventThrottleSet, "full throttle", kLeverFull},
+    {"F5", ::sim::kEventFlapsUp},
+    {"F8", ::sim::kEventFlapsDown},
+    {"g", ::sim::kEventGearDown},
+    {"G", ::sim::kEventGearUp},
+    {"Home", ::sim::kEventElevatorTrimDec},
+    {"End", ::sim::kEventElevatorTrimInc},
+    {"m", ::sim::kEventMixtureSet, "mixture leaner 5 %", kNoParameter, ::sim::kVarMixtureLever, -kLeverStep},
+    {"M", ::sim::kEventMixtureSet, "mixture richer 5 %", kNoParameter, ::sim::kVarMixtureLever, kLeverStep},
+    {"r", ::sim::kEventPropellerSet, "propeller lower rpm 5 %", kNoParameter, ::sim::kVarPropellerLever, -kLeverStep},
+    {"R", ::sim::kEventPropellerSet, "propeller higher rpm 5 %", kNoParameter, ::sim::kVarPropellerLever, kLeverStep},
+    {",", ::sim::kEventHeadingBugDec},
+    {".", ::sim::kEventHeadingBugInc},
+    {"z", ::sim::kEventApMaster},
+    {"h", ::sim::kEventApHeadingHold},
+    {"a", ::sim::kEventApAltitudeHold},
+    {"n", ::sim::kEventApNavHold},
+    {"p", ::sim::kEventApApproach},
+    {"b", ::sim::kEventApBackCourse},
+    {"PageUp", ::sim::kEventApAltitudeInc},
+    {"PageDown", ::sim::kEventApAltitudeDec},
 };
 
 const char* type_name(VarType type) {
@@ -240,7 +272,13 @@ json shortcuts_json(const Catalogue& known) {
     json shortcuts = json::array();
     for (const Shortcut& s : kShortcuts) {
         const KeyEventInfo* event = known.event(s.event);
-        shortcuts.push_back({{"key", s.key}, {"event", s.event}, {"name", event ? event->name : ""}});
+        json key = {{"key", s.key}, {"event", s.event}, {"name", s.name ? s.name : event ? event->name : ""}};
+        if (s.parameter != kNoParameter) key["parameter"] = s.parameter;
+        if (s.lever != 0) {
+            key["lever"] = s.lever;
+            key["by"] = s.by;
+        }
+        shortcuts.push_back(std::move(key));
     }
     return shortcuts;
 }
@@ -355,6 +393,14 @@ void PageProtocol::append_happenings(std::string& out) {
         failures_sent_ = host.failed();
         out += ",\"failures\":" + json(failures_sent_).dump();
     }
+    // Those the aircraft puts in force itself (no power on a bus), apart
+    // from those a pilot or a script asked for.
+    std::set<uint32_t> forced;
+    host.source().add_failures(forced);
+    if (forced != forced_sent_) {
+        forced_sent_ = std::move(forced);
+        out += ",\"forced\":" + json(forced_sent_).dump();
+    }
     // A page may send events faster than anyone reads them: a frame
     // carries a few, the rest wait for the next frames (and beyond a
     // second's worth, the oldest go unlisted; they have had their effect).
@@ -434,6 +480,7 @@ std::string PageProtocol::full_frame() {
     out += std::to_string(loop_.host().variables().get_integer(::sim::kVarTicks));
     out += ",\"paused\":" + json(paused_sent_).dump() + ",\"speed\":" + json(speed_sent_).dump();
     out += ",\"windows\":" + windows.dump() + ",\"failures\":" + json(failures_sent_).dump();
+    out += ",\"forced\":" + json(forced_sent_).dump();
     out += ",\"warnings\":" + json(warnings_sent_).dump();
     out += ",\"map\":" + std::to_string(map_seq_sent_);
     if (!link_sent_.empty()) out += ",\"link\":" + link_sent_;

@@ -97,6 +97,7 @@ private:
     std::vector<GaugeSlot> slots_;
     std::map<uint32_t, bool> windows_sent_;
     std::set<uint32_t> failures_sent_;
+    std::set<uint32_t> forced_sent_;
     std::vector<std::string> warnings_sent_;
     bool paused_sent_ = false;
     double speed_sent_ = 1.0;

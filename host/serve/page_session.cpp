@@ -79,6 +79,10 @@ private:
             send(std::make_shared<const std::string>(
                 json{{"type", "access"}, {"operates", operates_}, {"shared", core_.guard.tokens().required()}}.dump()));
         send(std::make_shared<const std::string>(core_.protocol.full_frame()));
+        // Every page hears that one more shares the panel, this one too.
+        core_.pages_told = core_.pages.size();
+        Message count = pages_message(core_.pages_told);
+        for (PageLink* page : core_.pages) page->send(count);
         read();
     }
 

@@ -104,6 +104,11 @@ void Server::Impl::cycle() {
             Message message = std::make_shared<const std::string>(std::move(*frame));
             for (PageLink* page : core.pages) page->send(message);
         }
+        if (core.pages.size() != core.pages_told) {
+            core.pages_told = core.pages.size();
+            Message count = pages_message(core.pages_told);
+            for (PageLink* page : core.pages) page->send(count);
+        }
         for (PageLink* page : core.pages)
             if (auto values = core.protocol.vars(page->watch()))
                 page->send(std::make_shared<const std::string>(std::move(*values)));

@@ -61,12 +61,19 @@ struct ServerCore {
     PageProtocol& protocol;
     PanelFiles& files;
     RequestGuard guard;
-    // The pages the frames go to.
+    // The pages the frames go to, and how many the pages were last told
+    // there are (a shared reset names them before it acts).
     std::set<PageLink*> pages;
+    size_t pages_told = 0;
     // Every page's connection until it is gone, by address.
     size_t connections = 0;
     std::map<std::string, Client> clients;
     std::atomic<uint64_t> bytes_sent{0};
 };
+
+// How many pages watch or operate the panel now.
+inline Message pages_message(size_t count) {
+    return std::make_shared<const std::string>("{\"type\":\"pages\",\"count\":" + std::to_string(count) + "}");
+}
 
 }  // namespace panel::serve

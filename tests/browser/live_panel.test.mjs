@@ -601,6 +601,11 @@ try {
       check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
       const p = await pagePoint(t, radio, ...centre(knob.area));
       await t.touchscreen.tap(p.x, p.y);
+      // At fit the knob is narrower than a finger: the tap opens the radio
+      // enlarged, where a tap on the knob turns it.
+      await until(t, (name) => window.panelPage.enlarged === name, radio);
+      const q = await t.evaluate((i) => window.panelPage.enlargedTarget(i), knob.index);
+      await t.touchscreen.tap(q.x, q.y);
       const after = await until(t, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [comToken, before]);
       check(after !== before, `a tap on the knob tuned COM 1 on a ${device.name}`, `0x${before.toString(16)} -> 0x${after.toString(16)}`);
       await settle(t);

@@ -1,5 +1,9 @@
 // The WebSocket to the panel host: sending, receiving, and reconnecting
-// with a growing delay when the host goes away.
+// with a growing delay when the host goes away. The host sends a frame at
+// least once a second; a link silent for longer than SILENT_MS is taken as
+// lost even before the socket says so. A lost link dims the panel, says so,
+// offers "retry now" and counts what the pilot pressed meanwhile.
+import { $ } from './dom.js';
 import { logLine } from './event_log.js';
 import { onAccess, onFrame, onHello, onScript, onVars } from './messages.js';
 import { endPress } from './pointer.js';
@@ -8,7 +12,11 @@ import { flash, setStatus, updateStatus } from './status.js';
 
 const RETRY_FIRST_MS = 500;
 
-const RETRY_LAST_MS = 10000;
+const RETRY_LAST_MS = 3000;
+
+const SILENT_MS = 2500;
+
+let dropped = 0;
 
 export function send(message) {
   // A page that only watches asks for values, nothing else.
@@ -16,14 +24,63 @@ export function send(message) {
     flash('this page only watches the panel');
     return false;
   }
-  if (state.socket && state.socket.readyState === WebSocket.OPEN) {
+  if (state.socket && state.socket.readyState === WebSocket.OPEN && state.connected) {
     state.socket.send(JSON.stringify(message));
     return true;
+  }
+  if (message.type !== 'watch' && message.type !== 'release' && message.type !== 'drag') {
+    dropped += 1;
+    flash(`not sent: no link to the panel host (${message.type === 'press' ? 'the press' : 'that'} did nothing)`);
+    showOffline();
   }
   return false;
 }
 
+// The dimmed panel and its banner while the link is down.
+function showOffline() {
+  const offline = !state.connected;
+  document.body.classList.toggle('offline', offline);
+  $('#offline').hidden = !offline;
+  const note = $('#offline-dropped');
+  note.hidden = !offline || dropped === 0;
+  note.textContent = `${dropped} press${dropped === 1 ? '' : 'es'} not sent`;
+}
+
+function lost(socket) {
+  if (state.socket !== socket) return;
+  state.connected = false;
+  state.socket = null;
+  socket.onclose = null;
+  socket.onmessage = null;
+  try {
+    socket.close();
+  } catch (e) {
+    // already closing
+  }
+  endPress(false);
+  showOffline();
+  scheduleReconnect();
+}
+
+// Retries at once (the banner's button).
+export function retryNow() {
+  state.attempt = 0;
+  connect();
+}
+
+function watchHeartbeat() {
+  setInterval(() => {
+    if (state.connected && state.socket && performance.now() - state.lastHeard > SILENT_MS) lost(state.socket);
+  }, 250);
+}
+
 export function connect() {
+  if (state.socket) {
+    const old = state.socket;
+    state.socket = null;
+    old.onclose = null;
+    old.close();
+  }
   clearTimeout(state.retryTimer);
   clearInterval(state.countdownTimer);
   const url = `${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/live`;
@@ -37,10 +94,19 @@ export function connect() {
   }
   state.socket = socket;
   socket.onopen = () => {
+    if (state.socket !== socket) {
+      socket.close();
+      return;
+    }
     state.connected = true;
+    state.lastHeard = performance.now();
+    dropped = 0;
+    showOffline();
     updateStatus();
   };
   socket.onmessage = (event) => {
+    if (state.socket !== socket) return;
+    state.lastHeard = performance.now();
     let message;
     try {
       message = JSON.parse(event.data);
@@ -49,13 +115,17 @@ export function connect() {
     }
     receive(message);
   };
-  socket.onclose = () => {
-    if (state.socket !== socket) return;
-    state.connected = false;
-    state.socket = null;
-    endPress(false);
-    scheduleReconnect();
-  };
+  socket.onclose = () => lost(socket);
+}
+
+let heartbeat = false;
+
+export function start() {
+  if (!heartbeat) {
+    heartbeat = true;
+    watchHeartbeat();
+  }
+  connect();
 }
 
 function scheduleReconnect() {
@@ -65,6 +135,7 @@ function scheduleReconnect() {
   const show = () => {
     const left = Math.max(0, Math.ceil((at - performance.now()) / 1000));
     setStatus('disconnected', `disconnected, reconnecting in ${left} s`);
+    $('#offline-text').textContent = `the instruments are frozen where they were · trying again in ${left} s`;
   };
   show();
   state.countdownTimer = setInterval(show, 250);
@@ -87,6 +158,10 @@ export function receive(message) {
       break;
     case 'script':
       onScript(message);
+      break;
+    case 'pages':
+      state.pages = message.count;
+      updateStatus();
       break;
     case 'error':
       logLine({ error: message.message || 'error' });

@@ -1,14 +1,16 @@
 // What the host says: the hello that describes the panel, the frames of
 // what changed, the watched values, the scripts' results.
-import { send } from './connection.js';
 import { $ } from './dom.js';
 import { logLine } from './event_log.js';
-import { formatValue, renderSearch, renderWatch } from './watch_list.js';
+import { dialText, formatValue, renderSearch, renderWatch, sendWatch } from './watch_list.js';
+import { hintTokens, showHint } from './takeoff_hint.js';
 import { paintGauge, reportFaults, settleIdle } from './painting.js';
+import { showCovering } from './covering.js';
 import { buildPanel, setWindowOpen, showMap } from './panel_view.js';
 import { bitmaps, state } from './state.js';
-import { flash, showWarnings, updateStatus } from './status.js';
-import { buildFailures, buildScripts, buildShortcutHelp, buildSpeeds, buildWindowList } from './tools.js';
+import { countFrame, flash, showWarnings, updateStatus } from './status.js';
+import { buildShortcutHelp, leverTokens } from './keys.js';
+import { buildFailures, buildScripts, buildSpeeds, buildWindowList, showFailures } from './tools.js';
 import { applyZoom } from './view.js';
 
 export function onHello(hello) {
@@ -26,10 +28,11 @@ export function onHello(hello) {
   buildScripts(hello.scenarios || [], hello.situations || []);
   buildSpeeds(hello.speeds || []);
   buildShortcutHelp(hello.shortcuts || []);
+  state.quietTokens = [...leverTokens(), ...hintTokens()];
   state.watched = state.watched.filter((t) => state.catalogue.has(t));
   renderWatch();
   renderSearch();
-  if (state.watched.length) send({ type: 'watch', tokens: state.watched });
+  if (state.watched.length || state.quietTokens.length) sendWatch();
   applyZoom();
   updateStatus();
 }
@@ -50,6 +53,7 @@ export function onAccess(access) {
 }
 
 export function onFrame(frame) {
+  countFrame();
   state.tick = frame.tick;
   if (typeof frame.seconds === 'number') state.seconds = frame.seconds;
   if (typeof frame.paused === 'boolean') state.paused = frame.paused;
@@ -57,14 +61,11 @@ export function onFrame(frame) {
   if (frame.link) state.link = frame.link;
   if (frame.windows) {
     for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
+    showCovering();
   }
-  if (frame.failures) {
-    state.failuresOn = new Set(frame.failures);
-    for (const box of document.querySelectorAll('[data-failure]')) {
-      box.checked = state.failuresOn.has(Number(box.dataset.failure));
-      box.closest('label').classList.toggle('on', box.checked);
-    }
-  }
+  if (frame.failures) state.failuresOn = new Set(frame.failures);
+  if (frame.forced) state.failuresForced = new Set(frame.forced);
+  if (frame.failures || frame.forced) showFailures();
   if (frame.events) for (const e of frame.events) logLine({ tick: frame.tick, ...e });
   if (frame.faults) {
     for (const fault of frame.faults) logLine({ error: fault });
@@ -98,6 +99,8 @@ export function onVars(values) {
   for (const [token, value] of Object.entries(values)) {
     state.values.set(Number(token), value);
     const cell = document.querySelector(`#watch [data-token="${token}"] .value`);
+    const dial = document.querySelector(`#watch [data-token="${token}"] .dial`);
+    if (dial) dial.textContent = dialText(Number(token), value);
     if (cell) {
       cell.textContent = formatValue(Number(token), value);
       cell.classList.remove('changed');
@@ -105,6 +108,7 @@ export function onVars(values) {
       cell.classList.add('changed');
     }
   }
+  showHint();
 }
 
 export function onScript(message) {

@@ -234,9 +234,12 @@ const PAINTERS = {
 
 // Clears the face and paints the operations. Bitmaps not loaded are left
 // out (the caller waits for them first), and so are operations with a fault.
-export function paint(ctx, module, ops, night, bitmaps) {
-  const { width, height } = ctx.canvas;
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
+// `scale` draws the face that many canvas pixels a face pixel (a gauge
+// enlarged to the screen).
+export function paint(ctx, module, ops, night, bitmaps, scale = 1) {
+  const width = ctx.canvas.width / scale;
+  const height = ctx.canvas.height / scale;
+  ctx.setTransform(scale, 0, 0, scale, 0, 0);
   ctx.globalCompositeOperation = 'source-over';
   ctx.globalAlpha = 1;
   ctx.imageSmoothingEnabled = true;

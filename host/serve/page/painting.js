@@ -1,5 +1,6 @@
 // Painting the gauges from their draw operations once their bitmaps and
 // fonts are loaded, and telling the tests when all painting is done.
+import { paintEnlarged } from './enlarged.js';
 import { logLine } from './event_log.js';
 import { bitmapsOf, fault, fontReady, fontsOf, loadFont, paint } from './painter.js';
 import { bitmaps, markReady, state } from './state.js';
@@ -60,6 +61,7 @@ export function draw(gauge) {
     c.ctx.clearRect(0, 0, c.canvas.width, c.canvas.height);
     c.ctx.drawImage(first.canvas, 0, 0);
   }
+  if (state.enlarged && state.enlarged.gauge === gauge) paintEnlarged();
 }
 
 export function repaintAll() {

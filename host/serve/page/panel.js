@@ -1,14 +1,38 @@
 // The live panel page: the connection to the panel host, the panel windows
 // with their gauges, the mouse (and pen, and finger) on the gauges, and the
 // panel builder's tools, one module each; this one wires them and starts.
-import { connect, receive, send } from './connection.js';
+import { receive, retryNow, send, start } from './connection.js';
 import { $ } from './dom.js';
-import { renderSearch } from './watch_list.js';
+import { renderSearch, watch } from './watch_list.js';
 import { draw, idle, waitsFor } from './painting.js';
 import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';
-import { onKey } from './tools.js';
-import { applyZoom, setNight, setOverlay, setTools, setZoom } from './view.js';
+import { closeEnlarged, enlargedOpen, enlargedTarget, openEnlarged } from './enlarged.js';
+import { wireKeys } from './keys.js';
+import { applyZoom, setNight, setOverlay, setTools, setZoom, zoomStep } from './view.js';
+
+// A fresh flight starts for every page on the panel: asked first, naming them.
+function confirmReset(name, go) {
+  const others = state.pages - 1;
+  $('#confirm-reset-text').textContent =
+    `“${name}” starts a fresh flight from the beginning` +
+    (others > 0
+      ? ` for all ${state.pages} pages on this panel: this one and ${others} other${others === 1 ? '' : 's'}, whose pilots see it restart too.`
+      : '. No other page is on this panel.');
+  const dialog = $('#confirm-reset');
+  dialog.returnValue = '';
+  dialog.onclose = () => {
+    if (dialog.returnValue === 'start') go();
+  };
+  dialog.showModal();
+}
+
+// On a narrow screen the tools lie over the panel: a tap beside them closes them.
+function closeToolsOnTapBeside(e) {
+  if (!window.matchMedia('(max-width: 900px)').matches || document.body.classList.contains('tools-hidden')) return;
+  if (e.target.closest && e.target.closest('#tools, #tools-toggle, dialog')) return;
+  setTools(false);
+}
 
 function wireControls() {
   $('#pause').addEventListener('click', () => send({ type: 'pause', on: !state.paused }));
@@ -28,16 +52,22 @@ function wireControls() {
     const v = $('#script').value;
     if (!v) return;
     const i = v.indexOf(':');
-    const out = $('#script-output');
-    out.hidden = false;
-    out.classList.remove('failed');
-    delete out.dataset.exit;
-    out.textContent = `${v.slice(i + 1)}: running…`;
-    send({ type: v.slice(0, i), name: v.slice(i + 1) });
+    confirmReset(v.slice(i + 1), () => {
+      const out = $('#script-output');
+      out.hidden = false;
+      out.classList.remove('failed');
+      delete out.dataset.exit;
+      out.textContent = `${v.slice(i + 1)}: running…`;
+      send({ type: v.slice(0, i), name: v.slice(i + 1) });
+    });
   });
+  $('#zoom-in').addEventListener('click', () => zoomStep(1));
+  $('#zoom-out').addEventListener('click', () => zoomStep(-1));
+  $('#retry-now').addEventListener('click', retryNow);
+  document.addEventListener('pointerdown', closeToolsOnTapBeside);
   $('#var-search').addEventListener('input', renderSearch);
   $('#clear-log').addEventListener('click', () => $('#log').replaceChildren());
-  document.addEventListener('keydown', onKey);
+  wireKeys();
   new ResizeObserver(() => {
     if (state.zoom === 'fit') applyZoom();
   }).observe($('#stage'));
@@ -97,6 +127,8 @@ window.panelPage = {
     return state.frameTimes.slice();
   },
   value: (token) => state.values.get(token),
+  // Adds a variable to the watch list, as its "watch" button does.
+  watch,
   // The gauge's canvas in a window (by default the first open one holding it).
   gaugeCanvas: (name, ident) => {
     const g = state.gauges.get(name);
@@ -112,10 +144,21 @@ window.panelPage = {
   setZoom,
   setNight,
   setOverlay,
+  get pages() {
+    return state.pages;
+  },
+  get enlarged() {
+    return state.enlarged ? state.enlarged.gauge.name : null;
+  },
+  openEnlarged: (name) => openEnlarged(state.gauges.get(name)),
+  closeEnlarged,
+  enlargedOpen,
+  // Where rectangle `index` of the enlarged gauge lies on the page.
+  enlargedTarget,
 };
 
 wireControls();
 
 wirePointer();
 
-connect();
+start();

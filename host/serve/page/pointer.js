@@ -1,8 +1,13 @@
-// The mouse, pen or finger on the gauges: presses, drags and releases sent
-// to the host in face pixels, each area's cursor, its help text as a tooltip.
+// The mouse or pen on the gauges: presses, drags and releases sent to the
+// host in face pixels, each area's cursor, its help text as a tooltip; the
+// wheel over a knob steps it, with Ctrl it zooms. Fingers are touch.js's.
+import { areaAt, pointFor, stepPair } from './areas.js';
 import { send } from './connection.js';
 import { $ } from './dom.js';
 import { state } from './state.js';
+import { hideTooltip, showTooltip } from './tooltip.js';
+import { wireTouch } from './touch.js';
+import { zoomStep } from './view.js';
 
 const HOVER_DELAY_MS = 550;
 
@@ -37,25 +42,6 @@ function gaugeOf(target) {
   return canvas ? state.gauges.get(canvas.dataset.gauge) : null;
 }
 
-// The deepest rectangle holding the point, and the help text that applies.
-function areaAt(gauge, x, y) {
-  const areas = gauge.areas;
-  let best = -1;
-  areas.forEach((a, i) => {
-    const [l, t, r, b] = a.box;
-    if (x >= l && x < r && y >= t && y < b && (best < 0 || a.depth > areas[best].depth)) best = i;
-  });
-  if (best < 0) return null;
-  let help = null;
-  for (let i = best; i >= 0 && help === null; i = areas[i].parent) help = areas[i].help || null;
-  // The press goes to the first rectangle that takes one.
-  const press = areas.findIndex((a) => {
-    const [l, t, r, b] = a.box;
-    return a.press && x >= l && x < r && y >= t && y < b;
-  });
-  return { index: best, cursor: areas[best].cursor, help, press };
-}
-
 // What a press area does, for the panel builder.
 function describeArea(a) {
   const what = a.event_name ? `${a.event_name} (event ${a.event})` : a.event ? `event ${a.event}` : 'handler';
@@ -78,7 +64,7 @@ function markHot(canvas, gauge, index) {
 function beginPress(event) {
   const canvas = canvasOf(event.target);
   const gauge = gaugeOf(event.target);
-  if (!gauge || state.press) return;
+  if (!gauge || state.press || event.pointerType === 'touch') return;
   if (event.pointerType === 'mouse' && event.button !== 0) return;
   event.preventDefault();
   hideTooltip();
@@ -163,18 +149,33 @@ function leave() {
   if (!state.press) hideTooltip();
 }
 
-function showTooltip(text, x, y) {
-  const tip = $('#tooltip');
-  tip.textContent = text;
-  tip.hidden = false;
-  const w = tip.offsetWidth;
-  const h = tip.offsetHeight;
-  tip.style.left = `${Math.max(4, Math.min(window.innerWidth - w - 4, x + 14))}px`;
-  tip.style.top = `${Math.max(4, Math.min(window.innerHeight - h - 4, y + 18))}px`;
-}
+// The wheel over a knob steps it: up turns it the way its "up" half does,
+// down the other way, a step a notch (a touchpad's small scrolls add up).
+// With Ctrl (a pinch on a touchpad) it zooms around the pointer.
+const WHEEL_NOTCH = 100;
+let wheelSum = 0;
 
-function hideTooltip() {
-  $('#tooltip').hidden = true;
+function wheel(event) {
+  if (event.ctrlKey) {
+    event.preventDefault();
+    zoomStep(event.deltaY < 0 ? 1 : -1, event.clientX, event.clientY);
+    return;
+  }
+  const canvas = canvasOf(event.target);
+  const gauge = gaugeOf(event.target);
+  if (!gauge) return;
+  const face = facePoint(canvas, event);
+  const found = areaAt(gauge, ...face);
+  const pair = found && found.press >= 0 ? stepPair(gauge, found.press) : null;
+  if (!pair) return;
+  event.preventDefault();
+  const delta = event.deltaMode === 0 ? event.deltaY : event.deltaY * WHEEL_NOTCH;
+  wheelSum = Math.sign(delta) !== Math.sign(wheelSum) ? delta : wheelSum + delta;
+  if (Math.abs(delta) < WHEEL_NOTCH / 2 && Math.abs(wheelSum) < WHEEL_NOTCH) return;
+  wheelSum = 0;
+  const index = delta < 0 ? pair.up : pair.down;
+  const at = index >= 0 ? pointFor(gauge, index, face) : null;
+  if (at && send({ type: 'press', gauge: gauge.name, x: at[0], y: at[1] })) send({ type: 'release' });
 }
 
 export function wirePointer() {
@@ -192,4 +193,6 @@ export function wirePointer() {
   root.addEventListener('contextmenu', (e) => {
     if (gaugeOf(e.target)) e.preventDefault();
   });
+  $('#stage').addEventListener('wheel', wheel, { passive: false });
+  wireTouch();
 }

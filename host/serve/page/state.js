@@ -11,6 +11,14 @@ export const state = {
   operates: true,
   attempt: 0,
   retryTimer: null,
+  // When the host was last heard (performance.now()).
+  lastHeard: 0,
+  // How many pages share the panel (the host's `pages`), and the gauge
+  // open enlarged.
+  pages: 1,
+  enlarged: null,
+  // Frames heard in the last second, for the status line.
+  frameStamps: [],
   countdownTimer: null,
   hello: null,
   gauges: new Map(), // name -> gauge
@@ -18,7 +26,11 @@ export const state = {
   catalogue: new Map(), // token -> row
   values: new Map(), // token -> value
   watched: [],
+  // Variables the page watches for itself, not listed.
+  quietTokens: [],
   failuresOn: new Set(),
+  // Those of them the aircraft holds itself (frames' `forced`).
+  failuresForced: new Set(),
   tick: 0,
   seconds: 0,
   paused: false,

@@ -1,9 +1,7 @@
-// The panel builder's tools: the windows, failures, flights, speeds, and
-// the keyboard (the page's keys and the host's shortcuts).
+// The panel builder's tools: the windows, failures, flights and speeds.
 import { send } from './connection.js';
 import { $, element } from './dom.js';
 import { state } from './state.js';
-import { setNight, setOverlay, setTools } from './view.js';
 
 export function buildWindowList() {
   const list = $('#windows');
@@ -20,7 +18,6 @@ export function buildWindowList() {
         'label',
         { class: `toggle${win.open ? ' on' : ''}` },
         box,
-        element('span', { class: 'ident', text: String(win.info.ident) }),
         element('span', { text: win.info.title }),
       ),
     );
@@ -36,9 +33,30 @@ export function buildFailures(failures) {
       'data-failure': f.key,
       onchange: (e) => send({ type: 'fail', key: f.key, on: e.target.checked }),
     });
-    box.checked = state.failuresOn.has(f.key);
-    list.append(element('label', { class: `toggle failure${box.checked ? ' on' : ''}` }, box, element('span', { text: f.name })));
+    list.append(element('label', { class: 'toggle failure' }, box, element('span', { text: f.name })));
   }
+  showFailures();
+}
+
+// The failures in force: those a pilot or a script asked for, checked in
+// the list; those the aircraft holds itself (no power on their bus) apart,
+// below it, and not to be ended from here.
+export function showFailures() {
+  const forced = $('#failures-forced');
+  const list = $('#failures');
+  for (const box of document.querySelectorAll('[data-failure]')) {
+    const key = Number(box.dataset.failure);
+    const held = state.failuresForced.has(key);
+    const label = box.closest('label');
+    box.checked = state.failuresOn.has(key) && !held;
+    box.disabled = held;
+    label.classList.toggle('on', box.checked);
+    label.classList.toggle('forced', held);
+    label.title = held ? 'the aircraft holds this failed: no power reaches it' : '';
+    const home = held ? forced.querySelector('.toggles') : list;
+    if (label.parentElement !== home) home.append(label);
+  }
+  forced.hidden = state.failuresForced.size === 0;
 }
 
 export function buildScripts(scenarios, situations) {
@@ -59,45 +77,4 @@ export function buildSpeeds(speeds) {
   const select = $('#speed');
   select.replaceChildren(...speeds.map((s) => element('option', { value: String(s), text: `×${s}` })));
   select.value = String(state.speed);
-}
-
-let shortcuts = new Map();
-
-const PAGE_KEYS = [
-  { key: 'O', what: 'areas', run: () => setOverlay(!state.overlay) },
-  { key: 'N', what: 'night', run: () => setNight(!state.night) },
-  { key: 'P', what: 'pause', run: () => send({ type: 'pause', on: !state.paused }) },
-  { key: 'S', what: 'step', run: () => send({ type: 'step' }) },
-  { key: 'T', what: 'tools', run: () => setTools(document.body.classList.contains('tools-hidden')) },
-];
-
-export function buildShortcutHelp(list) {
-  shortcuts = new Map(list.map((s) => [s.key, s]));
-  const page = PAGE_KEYS.map((k) => `Shift+${k.key} ${k.what}`).join(' · ');
-  const panel = list.map((s) => `${s.key} ${s.name}`).join(' · ');
-  $('#keys').textContent = `Page keys: ${page}${panel ? `   —   Panel keys: ${panel}` : ''}`;
-}
-
-export function onKey(e) {
-  // Typing in a field is not flying; a checkbox or button keeps the keys.
-  const t = e.target;
-  const typing =
-    (t instanceof HTMLInputElement && !['checkbox', 'radio', 'button'].includes(t.type)) ||
-    t instanceof HTMLSelectElement ||
-    t instanceof HTMLTextAreaElement;
-  if (typing) return;
-  if (e.ctrlKey || e.metaKey || e.altKey) return;
-  if (e.shiftKey) {
-    const page = PAGE_KEYS.find((k) => k.key === e.key.toUpperCase());
-    if (page && !shortcuts.has(e.key)) {
-      e.preventDefault();
-      page.run();
-      return;
-    }
-  }
-  const s = shortcuts.get(e.key);
-  if (s) {
-    e.preventDefault();
-    if (!e.repeat) send({ type: 'event', id: s.event });
-  }
 }

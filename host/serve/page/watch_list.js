@@ -3,10 +3,24 @@
 import { send } from './connection.js';
 import { $, element } from './dom.js';
 import { state } from './state.js';
+import { dialValue } from './units.js';
 
-// Most variables the host lets a page watch.
+// Most variables the host lets a page watch, less those the page watches
+// for itself (the levers its keys move, what the take-off hint reads).
 function watchLimit() {
-  return state.hello ? state.hello.watch_limit : 0;
+  return state.hello ? state.hello.watch_limit - state.quietTokens.length : 0;
+}
+
+// The watch list and the page's own, to the host.
+export function sendWatch() {
+  const tokens = [...new Set([...state.watched, ...state.quietTokens])];
+  send({ type: 'watch', tokens });
+}
+
+// The value in its dial's unit ("" where the raw value is the dial's).
+export function dialText(token, value) {
+  const dial = dialValue(state.catalogue.get(token), value);
+  return dial ? `${dial.text} ${dial.unit}` : '';
 }
 
 export function formatValue(token, value) {
@@ -57,14 +71,14 @@ export function renderSearch() {
 export function watch(token) {
   if (state.watched.includes(token) || state.watched.length >= watchLimit()) return;
   state.watched.push(token);
-  send({ type: 'watch', tokens: state.watched });
+  sendWatch();
   renderWatch();
   renderSearch();
 }
 
 function unwatch(token) {
   state.watched = state.watched.filter((t) => t !== token);
-  send({ type: 'watch', tokens: state.watched });
+  sendWatch();
   renderWatch();
   renderSearch();
 }
@@ -101,7 +115,8 @@ export function renderWatch() {
           'div',
           { class: 'line' },
           element('span', { class: 'name', text: row ? row.name : `token ${token}` }),
-          element('span', { class: 'value', text: formatValue(token, state.values.get(token)) }),
+          element('span', { class: 'dial', text: dialText(token, state.values.get(token)) }),
+          element('span', { class: 'value', title: 'the host\'s raw value', text: formatValue(token, state.values.get(token)) }),
           element('span', { class: 'unit', text: row ? row.unit : '' }),
         ),
         element(
