@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libimagequant-dev
   libgeographiclib-dev
-  fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra woff2
   clang libclang-rt-14-dev
   libboost-dev nlohmann-json3-dev libfontconfig-dev libqrencode-dev
   chromium

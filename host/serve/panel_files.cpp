@@ -3,12 +3,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <charconv>
+#include <filesystem>
 #include <vector>
 
 #include "framework/numbers/windows.h"
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/resources.h"
+#include "host/serve/page_icon.h"
+#include "host/serve/small_png.h"
 #include "host/serve/update_loop.h"
 
 namespace panel::serve {
@@ -49,6 +52,22 @@ const char* font_pattern(std::string_view name) {
            : name == "sans.ttf"      ? "Liberation Sans:style=Regular"
            : name == "sans-bold.ttf" ? "Liberation Sans:style=Bold"
                                      : nullptr;
+}
+
+// The same fonts compressed for the web (WOFF2), made by the build beside
+// it (PANEL_WEB_FONT_DIR); a host built without them sends the TrueType
+// files alone, which the page falls back to.
+std::string web_font_file(std::string_view name) {
+#ifdef PANEL_WEB_FONT_DIR
+    if (name == "quartz.woff2" || name == "sans.woff2" || name == "sans-bold.woff2") {
+        std::string file = std::string(PANEL_WEB_FONT_DIR) + "/" + std::string(name);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+#else
+    (void)name;
+#endif
+    return {};
 }
 
 std::string font_file(const char* pattern) {
@@ -109,10 +128,13 @@ struct PanelFiles::Workshop {
             case Job::What::Background:
                 return {Resource{png(renderer.window_background(job.window, job.night)), "image/png", true}, {}};
             case Job::What::Font: {
-                std::string file = font_file(job.font);
+                const bool web = job.font == nullptr;
+                std::string file = web ? job.module_file : font_file(job.font);
                 if (file.empty()) return {};
                 std::vector<uint8_t> bytes = read_regular_file(file, kFontBytes, "font");
-                return {Resource{std::make_shared<const std::string>(bytes.begin(), bytes.end()), "font/ttf", true}, {}};
+                return {Resource{std::make_shared<const std::string>(bytes.begin(), bytes.end()),
+                                 web ? "font/woff2" : "font/ttf", true},
+                        {}};
             }
             }
         } catch (const std::exception& e) {
@@ -160,6 +182,12 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
         job = {Job::What::Background, "background/" + std::to_string(*ident) + (file->second ? "/night" : ""), {}, 0,
                render::SurfaceKind::Opaque, file->second, *window, nullptr};
     } else if (starts("/fonts/")) {
+        if (std::string web = web_font_file(path.substr(7)); !web.empty()) {
+            job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), web, 0, render::SurfaceKind::Opaque, false,
+                   {}, nullptr};
+            if (auto it = made_.find(job.key); it != made_.end()) return reply({it->second, {}});
+            return prepare(std::move(job), std::move(reply));
+        }
         const char* pattern = font_pattern(path.substr(7));
         if (pattern == nullptr) return reply({});
         job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), {}, 0, render::SurfaceKind::Opaque, false, {},
@@ -170,6 +198,15 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
             !whole_number(seq.substr(0, seq.size() - 4), UINT32_MAX))
             return reply({});
         return reply({map_picture(), {}});
+    } else if (path == "/favicon.ico" || path == "/icon-192.png" || path == "/icon-512.png") {
+        // Drawn once, on the server's thread: a few milliseconds.
+        const std::string key = "page" + std::string(path);
+        if (auto it = made_.find(key); it == made_.end()) {
+            const bool ico = path == "/favicon.ico";
+            auto body = std::make_shared<const std::string>(ico ? favicon_ico() : icon_png(path == "/icon-192.png" ? 192 : 512));
+            made_.emplace(key, Resource{body, ico ? "image/vnd.microsoft.icon" : "image/png", true});
+        }
+        return reply({made_.at(key), {}});
     } else {
         if (path.find('/', 1) != std::string_view::npos) return reply({});
         std::string name = path == "/" ? "index.html" : std::string(path.substr(1));
@@ -210,7 +247,14 @@ std::optional<Resource> PanelFiles::map_picture() {
     if (window == nullptr) return std::nullopt;
     // Drawn once for each position the frames announce, whoever asks.
     if (map_drawn_seq_ != loop_.map_seq() || !map_png_) {
-        map_png_ = png(renderer_.gps_map_image(loop_.host(), *window).get());
+        // A palette picture: a fraction of the full-colour one, twice a
+        // second; the full-colour one should the reduction fail.
+        render::Surface map = renderer_.gps_map_image(loop_.host(), *window);
+        try {
+            map_png_ = std::make_shared<const std::string>(palette_png(map.get()));
+        } catch (const std::runtime_error&) {
+            map_png_ = png(map.get());
+        }
         map_drawn_seq_ = loop_.map_seq();
     }
     return Resource{map_png_, "image/png", false};

@@ -4,7 +4,11 @@
 import { connect, receive, send } from './connection.js';
 import { $ } from './dom.js';
 import { renderSearch } from './watch_list.js';
-import { draw, idle, waitsFor } from './painting.js';
+import { wireDevice } from './device.js';
+import { pickLayout } from './layout.js';
+import { draw, gaugeShown, idle, waitsFor } from './painting.js';
+import { showWindows } from './panel_view.js';
+import { recall } from './prefs.js';
 import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';
 import { onKey } from './tools.js';
@@ -21,6 +25,10 @@ function wireControls() {
   $('#overlay').addEventListener('click', () => setOverlay(!state.overlay));
   $('#zoom').addEventListener('change', (e) => {
     setZoom(e.target.value);
+    e.target.blur();
+  });
+  $('#layout').addEventListener('change', (e) => {
+    pickLayout(e.target.value, showWindows);
     e.target.blur();
   });
   $('#tools-toggle').addEventListener('click', () => setTools(document.body.classList.contains('tools-hidden')));
@@ -49,7 +57,7 @@ function wireControls() {
 // Repaints every gauge `rounds` times and one gauge `rounds` times from their
 // last operations, and gives the mean time of each in milliseconds.
 function measurePaint(rounds = 20, one = null) {
-  const gauges = [...state.gauges.values()].filter((g) => g.ops.length && !waitsFor(g).length);
+  const gauges = [...state.gauges.values()].filter((g) => g.ops.length && gaugeShown(g) && !waitsFor(g).length);
   const single = (one && state.gauges.get(one)) || gauges[0];
   const time = (list) => {
     const start = performance.now();
@@ -109,12 +117,22 @@ window.panelPage = {
   },
   windowElement: (ident) => (state.windows.get(ident) || {}).div || null,
   windowOpen: (ident) => !!(state.windows.get(ident) || {}).open,
+  get layout() {
+    return state.layout ? state.layout.name : null;
+  },
   setZoom,
   setNight,
   setOverlay,
 };
 
+// What this device chose last time.
+state.watched = recall('watched', []).filter(Number.isInteger);
+state.zoom = ['fit', '0.5', '1', '2'].includes(recall('zoom', 'fit')) ? recall('zoom', 'fit') : 'fit';
+if (recall('night', false) === true) setNight(true);
+
 wireControls();
+
+wireDevice();
 
 wirePointer();
 
