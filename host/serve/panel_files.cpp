@@ -11,11 +11,14 @@
 #include "host/limits.h"
 #include "host/resources.h"
 #include "host/serve/page_icon.h"
-#include "host/serve/small_png.h"
+#include "host/serve/web_pictures.h"
 #include "host/serve/update_loop.h"
 
 namespace panel::serve {
 namespace {
+
+// A background job's `id`: the picture as WebP rather than PNG.
+constexpr uint32_t kWebp = 1;
 
 // Largest font file the server sends.
 constexpr size_t kFontBytes = 16u << 20;
@@ -30,10 +33,13 @@ std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
     return value;
 }
 
-// "NAME.png" or "NAME-night.png": NAME, and whether it is the night one.
-std::optional<std::pair<std::string_view, bool>> png_name(std::string_view file) {
-    if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return std::nullopt;
-    std::string_view name = file.substr(0, file.size() - 4);
+// "NAME.png" or "NAME-night.png" (or `extension` for ".png"): NAME, and
+// whether it is the night one.
+std::optional<std::pair<std::string_view, bool>> png_name(std::string_view file,
+                                                          std::string_view extension = ".png") {
+    if (file.size() <= extension.size() || file.substr(file.size() - extension.size()) != extension)
+        return std::nullopt;
+    std::string_view name = file.substr(0, file.size() - extension.size());
     bool night = name.size() > 6 && name.substr(name.size() - 6) == "-night";
     if (night) name.remove_suffix(6);
     return std::make_pair(name, night);
@@ -54,9 +60,9 @@ const char* font_pattern(std::string_view name) {
                                      : nullptr;
 }
 
-// The same fonts compressed for the web (WOFF2), made by the build beside
-// it (PANEL_WEB_FONT_DIR); a host built without them sends the TrueType
-// files alone, which the page falls back to.
+// The same fonts cut to Latin-1 and compressed for the web (WOFF2), made by
+// the build beside it (PANEL_WEB_FONT_DIR); a host built without them sends
+// the TrueType files alone, which the page falls back to.
 std::string web_font_file(std::string_view name) {
 #ifdef PANEL_WEB_FONT_DIR
     if (name == "quartz.woff2" || name == "sans.woff2" || name == "sans-bold.woff2") {
@@ -123,10 +129,20 @@ struct PanelFiles::Workshop {
                     module = modules.emplace(job.module_file, read_module_resources(job.module_file)).first;
                 render::Surface image = renderer.bitmap_image(module->second, job.id, job.kind, job.night);
                 if (!image) return {};
-                return {Resource{png(image.get()), "image/png", true}, {}};
+                // The modules' bitmaps have 256 colours at most: a palette
+                // PNG holds them exactly in a fraction of the bytes.
+                std::optional<std::string> small = exact_palette_png(image.get());
+                return {Resource{small ? std::make_shared<const std::string>(std::move(*small)) : png(image.get()),
+                                 "image/png", true},
+                        {}};
             }
-            case Job::What::Background:
-                return {Resource{png(renderer.window_background(job.window, job.night)), "image/png", true}, {}};
+            case Job::What::Background: {
+                cairo_surface_t* picture = renderer.window_background(job.window, job.night);
+                if (job.id == kWebp)
+                    return {Resource{std::make_shared<const std::string>(webp_picture(picture)), "image/webp", true},
+                            {}};
+                return {Resource{png(picture), "image/png", true}, {}};
+            }
             case Job::What::Font: {
                 const bool web = job.font == nullptr;
                 std::string file = web ? job.module_file : font_file(job.font);
@@ -174,13 +190,21 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
                                       std::to_string(static_cast<int>(*kind)) + (file->second ? "/night" : ""),
                module->path(), *id, *kind, file->second, {}, nullptr};
     } else if (starts("/background/")) {
-        // IDENT.png or IDENT-night.png
+        // IDENT.png or IDENT-night.png, or .webp
         auto file = png_name(path.substr(12));
+        const bool webp = !file;
+        if (webp) file = png_name(path.substr(12), ".webp");
         auto ident = file ? whole_number(file->first, UINT32_MAX) : std::nullopt;
         const WindowConfig* window = ident ? loop_.config().window(*ident) : nullptr;
         if (window == nullptr || window->background.empty()) return reply({});
-        job = {Job::What::Background, "background/" + std::to_string(*ident) + (file->second ? "/night" : ""), {}, 0,
-               render::SurfaceKind::Opaque, file->second, *window, nullptr};
+        job = {Job::What::Background,
+               "background/" + std::to_string(*ident) + (file->second ? "/night" : "") + (webp ? "/webp" : ""),
+               {},
+               webp ? kWebp : 0,
+               render::SurfaceKind::Opaque,
+               file->second,
+               *window,
+               nullptr};
     } else if (starts("/fonts/")) {
         if (std::string web = web_font_file(path.substr(7)); !web.empty()) {
             job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), web, 0, render::SurfaceKind::Opaque, false,

@@ -166,9 +166,10 @@ function gaugeCanvas(page, gaugeName, ident = 0) {
   return page.locator(`.window[data-window="${ident}"] canvas[data-gauge="${gaugeName}"]`);
 }
 
-// The page point (CSS pixels) over face pixel (fx, fy) of a gauge.
-async function pagePoint(page, gaugeName, fx, fy) {
-  const canvas = gaugeCanvas(page, gaugeName);
+// The page point (CSS pixels) over face pixel (fx, fy) of a gauge (in the
+// main panel, or in window `ident`).
+async function pagePoint(page, gaugeName, fx, fy, ident = 0) {
+  const canvas = gaugeCanvas(page, gaugeName, ident);
   const box = await canvas.boundingBox();
   const face = await canvas.evaluate((c) => [c.width, c.height]);
   return { x: box.x + ((fx + 0.5) * box.width) / face[0], y: box.y + ((fy + 0.5) * box.height) / face[1] };
@@ -558,7 +559,7 @@ try {
     await page.evaluate(() => window.panelPage.idle());
     check((await canvasPixels(page, radio)) !== day, 'the gauges are repainted for the night');
     const src = await page.locator('.window[data-window="0"] img.background').getAttribute('src');
-    check(/-night\.png$/.test(src), 'the background is the night picture', src);
+    check(/-night\.webp$/.test(src), 'the background is the night picture', src);
     await page.screenshot({ path: path.join(args.out, 'page_night.png') });
     await page.locator('#night').click();
     await page.evaluate(() => window.panelPage.idle());
@@ -599,7 +600,10 @@ try {
       const radio = 'Radios!RadioComNav1';
       const knob = findArea(hello, radio, (a) => a.event === 65639 || /^COM ?1 fraction up$/i.test(a.event_name || ''));
       check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
-      const p = await pagePoint(t, radio, ...centre(knob.area));
+      // The radio where this screen's layout shows it (the phone's: the
+      // radio stack).
+      const ident = await t.evaluate((name) => Number(window.panelPage.gaugeCanvas(name).dataset.window), radio);
+      const p = await pagePoint(t, radio, ...centre(knob.area), ident);
       await t.touchscreen.tap(p.x, p.y);
       const after = await until(t, ([tok, v]) => window.panelPage.value(tok) !== v && window.panelPage.value(tok), [comToken, before]);
       check(after !== before, `a tap on the knob tuned COM 1 on a ${device.name}`, `0x${before.toString(16)} -> 0x${after.toString(16)}`);

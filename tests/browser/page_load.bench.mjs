@@ -82,13 +82,14 @@ function startServer() {
 // Every request a page makes and the bytes it received (headers and body),
 // and its WebSocket's first message.
 function countTraffic(page) {
-  const traffic = { requests: 0, bytes: 0, byKind: {}, firstMessage: 0, pending: [] };
+  const traffic = { requests: 0, bytes: 0, byKind: {}, files: [], firstMessage: 0, pending: [] };
   page.on('requestfinished', (request) => {
     traffic.requests += 1;
     traffic.pending.push(
       request.sizes().then((s) => {
         const bytes = s.responseBodySize + s.responseHeadersSize;
         traffic.bytes += bytes;
+        traffic.files.push([new URL(request.url()).pathname, bytes]);
         const kind = new URL(request.url()).pathname.split('/')[1].replace(/\..*$/, '') || 'index';
         const k = ['bitmap', 'background', 'fonts', 'map', 'share'].includes(kind) ? kind : 'page';
         traffic.byKind[k] = (traffic.byKind[k] || 0) + bytes;
@@ -234,6 +235,8 @@ try {
       `# ${device} (layout ${layout}): first load ${t.requests} requests, ${kb(t.bytes)} (${parts}); ` +
         `first message ${kb(t.firstMessage)}; complete panel in ${warm.ms} ms on the warm server`,
     );
+    const largest = t.files.sort((a, b) => b[1] - a[1]).slice(0, 4);
+    console.log(`# ${device}: the largest files: ${largest.map(([p, b]) => `${p} ${kb(b)}`).join(', ')}`);
     sane(t.bytes < 20 * 1024 * 1024, `${device}: a first load under 20 MB`, kb(t.bytes));
     sane(warm.errors.length === 0, `${device}: no error on the console`, warm.errors.join(' | ') || 'none');
     const shot = path.join(args.out, `layout_${device}.png`);

@@ -68,7 +68,7 @@ export function buildPanel(panel) {
 }
 
 export function backgroundUrl(ident) {
-  return `background/${ident}${state.night ? '-night' : ''}.png`;
+  return `background/${ident}${state.night ? '-night' : ''}.webp`;
 }
 
 // A window's picture for the lighting now, fetched only while it shows.
