@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/resources.h"
+#include "host/serve/draw_ops.h"
 #include "host/serve/page_icon.h"
 #include "host/serve/web_pictures.h"
 #include "host/serve/update_loop.h"
@@ -264,6 +268,52 @@ void PanelFiles::finish(const std::string& key, Answer answer) {
     std::vector<Reply> replies = std::move(waiting->second);
     waiting_.erase(waiting);
     for (Reply& reply : replies) reply(answer);
+}
+
+void PanelFiles::warm_up() {
+    if (warmed_ || !post_) return;
+    warmed_ = true;
+    const PanelConfig& config = loop_.config();
+    PanelHost& host = loop_.host();
+    auto shown = [&](const WindowConfig& w) {
+        if (host.window_open(w.ident)) return true;
+        for (const LayoutConfig& l : config.layouts)
+            for (const LayoutWindow& lw : l.windows)
+                if (lw.ident == w.ident) return true;
+        return false;
+    };
+    std::vector<std::string> paths;
+    auto add = [&](std::string path) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    };
+    // The bitmaps first, as a page asks: each operation's own, and a strip's
+    // frame or a sprite's mask and overlay after it.
+    for (const WindowConfig& w : config.windows) {
+        if (!shown(w)) continue;
+        for (const GaugePlacement& p : w.gauges) {
+            const GaugeState* gauge = host.gauge(p.gauge);
+            if (gauge == nullptr) continue;
+            std::string ops;
+            append_draw_ops(ops, *gauge, host.selection());
+            const std::string module = p.gauge.substr(0, p.gauge.find('!'));
+            const auto bitmap = [&](int64_t id, const char* kind) {
+                add("/bitmap/" + module + "/" + std::to_string(id) + "/" + kind + ".png");
+            };
+            for (const nlohmann::json& op : nlohmann::json::parse(ops, nullptr, false)) {
+                if (!op.is_object() || !op.contains("id") || !op.contains("flags")) continue;
+                const int64_t id = op["id"].get<int64_t>();
+                bitmap(id, (op["flags"].get<int64_t>() & 1) ? "transparent" : "opaque");
+                if (op["op"] == "strip") bitmap(id + 1, "transparent");
+                if (op["op"] == "sprite") {
+                    bitmap(id + 1, "mask");
+                    bitmap(id + 1, "overlay");
+                }
+            }
+        }
+    }
+    for (const WindowConfig& w : config.windows)
+        if (shown(w) && !w.background.empty()) add("/background/" + std::to_string(w.ident) + ".webp");
+    for (const std::string& path : paths) fetch(path, [](const Answer&) {});
 }
 
 std::optional<Resource> PanelFiles::map_picture() {

@@ -100,6 +100,8 @@ void Server::Impl::tick() {
 void Server::Impl::cycle() {
     try {
         core.loop.cycle();
+        // After the first cycle every gauge has its drawing.
+        core.files.warm_up();
         if (auto frame = core.protocol.frame()) {
             Message message = std::make_shared<const std::string>(std::move(*frame));
             for (PageLink* page : core.pages) page->send(message);

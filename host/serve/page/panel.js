@@ -5,7 +5,7 @@ import { connect, receive, send } from './connection.js';
 import { $ } from './dom.js';
 import { renderSearch } from './watch_list.js';
 import { wireDevice } from './device.js';
-import { pickLayout } from './layout.js';
+import { pickLayout, screenKind } from './layout.js';
 import { draw, gaugeShown, idle, waitsFor } from './painting.js';
 import { showWindows } from './panel_view.js';
 import { recall } from './prefs.js';
@@ -49,7 +49,8 @@ function wireControls() {
   new ResizeObserver(() => {
     if (state.zoom === 'fit') applyZoom();
   }).observe($('#stage'));
-  if (window.matchMedia('(max-width: 900px)').matches) setTools(false);
+  // A phone or tablet gives the panel the whole width; ☰ brings the tools.
+  if (window.matchMedia('(max-width: 900px)').matches || screenKind() !== 'desktop') setTools(false);
 }
 
 // Hooks for the browser test.
