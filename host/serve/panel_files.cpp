@@ -251,6 +251,7 @@ void PanelFiles::prepare(Job job, Reply reply) {
     auto [waiting, first] = waiting_.try_emplace(job.key);
     waiting->second.push_back(std::move(reply));
     if (!first) return;
+    ++making_;
     worker_.run([this, job = std::move(job)] {
         Answer answer = workshop_->make(job);
         std::lock_guard lock(post_mutex_);
@@ -263,6 +264,7 @@ void PanelFiles::finish(const std::string& key, Answer answer) {
         made_.emplace(key, *answer.resource);
         kept_ = made_.size();
     }
+    --making_;
     auto waiting = waiting_.find(key);
     if (waiting == waiting_.end()) return;
     std::vector<Reply> replies = std::move(waiting->second);

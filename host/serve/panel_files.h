@@ -64,8 +64,9 @@ public:
     // bitmaps their gauges draw now, by day. Once; later calls do nothing.
     void warm_up();
 
-    // Pictures and fonts kept so far.
+    // Pictures and fonts kept so far, and being made now.
     size_t kept() const { return kept_; }
+    size_t making() const { return making_; }
 
 private:
     struct Job;
@@ -83,6 +84,7 @@ private:
     std::map<std::string, Resource> made_;
     std::map<std::string, std::vector<Reply>> waiting_;
     std::atomic<size_t> kept_{0};
+    std::atomic<size_t> making_{0};
     bool warmed_ = false;
 
     std::mutex post_mutex_;

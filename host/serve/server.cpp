@@ -126,6 +126,8 @@ uint64_t Server::bytes_sent() const { return impl_->core.bytes_sent; }
 void Server::set_address_for_others(std::string host) { impl_->core.guard.set_address_for_others(std::move(host)); }
 size_t Server::pictures_kept() const { return impl_->core.files.kept(); }
 
+size_t Server::pictures_making() const { return impl_->core.files.making(); }
+
 void Server::run(bool signals) {
     if (signals) {
         impl_->signals.add(SIGINT);

@@ -138,8 +138,9 @@ function kb(bytes) {
   return `${(bytes / 1024).toFixed(0)} KB`;
 }
 
-// The CPU time (s) of the browser and all its children, from /proc.
-function processTreeSeconds(root) {
+// The CPU time (s) of this program's children and theirs, from /proc, but
+// for the processes under `except` (the server): the browser's processes.
+function processTreeSeconds(root, except) {
   const children = new Map();
   const times = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
@@ -156,14 +157,15 @@ function processTreeSeconds(root) {
   }
   let ticks = 0;
   const walk = (pid) => {
-    ticks += times.get(pid) || 0;
+    if (pid === except) return;
+    if (pid !== root) ticks += times.get(pid) || 0;
     for (const c of children.get(pid) || []) walk(c);
   };
   walk(root);
   return ticks / 100;
 }
 
-async function flying(browser, page, seconds) {
+async function flying(page, seconds) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const metric = async () => {
@@ -177,14 +179,14 @@ async function flying(browser, page, seconds) {
       mapBytes.bytes += s.responseBodySize + s.responseHeadersSize;
     }
   });
-  const pid = browser.process ? browser.process()?.pid : null;
+  const tree = () => processTreeSeconds(process.pid, server.child.pid);
   const before = await metric();
-  const tree = pid ? processTreeSeconds(pid) : 0;
+  const treeBefore = tree();
   const tickBefore = await page.evaluate(() => window.panelPage.lastTick);
   const framesBefore = await page.evaluate(() => window.panelPage.frameTimes.length);
   await page.waitForTimeout(seconds * 1000);
   const after = await metric();
-  const treeAfter = pid ? processTreeSeconds(pid) : 0;
+  const treeAfter = tree();
   const { ticks, frames } = await page.evaluate(
     ([t0, n0]) => ({ ticks: window.panelPage.lastTick - t0, frames: window.panelPage.frameTimes.slice(-Math.max(1, 500 - n0)) }),
     [tickBefore, framesBefore],
@@ -199,7 +201,7 @@ async function flying(browser, page, seconds) {
     median,
     worst,
     taskShare: (after.TaskDuration - before.TaskDuration) / seconds,
-    treeShare: pid ? (treeAfter - tree) / seconds : null,
+    treeShare: (treeAfter - treeBefore) / seconds,
     mapRate: mapBytes.bytes / seconds,
   };
 }
@@ -243,11 +245,11 @@ try {
     await warm.page.screenshot({ path: shot });
     console.log(`# ${device}: wrote ${shot}`);
     if (device === 'tablet-landscape') {
-      const f = await flying(browser, warm.page, 8);
+      const f = await flying(warm.page, 8);
       console.log(
         `# flying, tablet-landscape, 8 s: ${f.ticks} updates, ${f.frames} frames painted; paint per frame median ` +
           `${f.median.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms; page main thread ${(f.taskShare * 100).toFixed(1)}% of a core` +
-          (f.treeShare !== null ? `, all of Chromium ${(f.treeShare * 100).toFixed(1)}% of a core` : '') +
+          `, all of Chromium's processes ${(f.treeShare * 100).toFixed(1)}% of a core` +
           `; GPS map ${kb(f.mapRate)}/s`,
       );
       sane(f.frames > 0, 'frames are painted while flying', `${f.frames}`);
@@ -257,9 +259,10 @@ try {
         Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
         document.dispatchEvent(new Event('visibilitychange'));
       });
-      const hidden = await flying(browser, warm.page, 4);
+      const hidden = await flying(warm.page, 4);
       console.log(
-        `# tab hidden, 4 s: page main thread ${(hidden.taskShare * 100).toFixed(1)}% of a core, GPS map ${kb(hidden.mapRate)}/s`,
+        `# tab hidden, 4 s: page main thread ${(hidden.taskShare * 100).toFixed(1)}% of a core, all of Chromium's processes ` +
+          `${(hidden.treeShare * 100).toFixed(1)}%, GPS map ${kb(hidden.mapRate)}/s`,
       );
     }
     await warm.context.close();
