@@ -93,7 +93,9 @@ function countTraffic(page) {
         const kind = new URL(request.url()).pathname.split('/')[1].replace(/\..*$/, '') || 'index';
         const k = ['bitmap', 'background', 'fonts', 'map', 'share'].includes(kind) ? kind : 'page';
         traffic.byKind[k] = (traffic.byKind[k] || 0) + bytes;
-      }),
+      })
+      // A request finishing as its page closes has no sizes to give.
+      .catch(() => {}),
     );
   });
   page.on('websocket', (ws) =>
@@ -173,11 +175,13 @@ async function flying(page, seconds) {
     return Object.fromEntries(metrics.map((m) => [m.name, m.value]));
   };
   const mapBytes = { bytes: 0 };
-  page.on('requestfinished', async (r) => {
-    if (new URL(r.url()).pathname.startsWith('/map/')) {
-      const s = await r.sizes();
-      mapBytes.bytes += s.responseBodySize + s.responseHeadersSize;
-    }
+  page.on('requestfinished', (r) => {
+    if (!new URL(r.url()).pathname.startsWith('/map/')) return;
+    r.sizes()
+      .then((s) => {
+        mapBytes.bytes += s.responseBodySize + s.responseHeadersSize;
+      })
+      .catch(() => {});
   });
   const tree = () => processTreeSeconds(process.pid, server.child.pid);
   const before = await metric();
