@@ -634,6 +634,11 @@ try {
     const stage = await t.locator('#stage').evaluate((s) => s.clientWidth);
     check(stackWidth > stage * 0.8, 'the radio stack fills the screen\'s width', `${stackWidth.toFixed(0)} of ${stage} px`);
     check(!errors.length, 'no error on the console (the icon is served)', errors.join(' | '));
+    // The main panel, open for the aircraft but left out by the layout:
+    // its switch in the windows list shows it here.
+    await t.evaluate(() => document.querySelector('[data-window-toggle="0"]').click());
+    await settle(t);
+    check(await t.evaluate(() => window.panelPage.windowOpen(0)), 'the windows list shows a window the layout left out');
     await t.locator('#zoom').selectOption('0.5');
     await t.locator('#night').click();
     await t.goto(url);

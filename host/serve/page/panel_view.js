@@ -1,5 +1,6 @@
 // The panel's windows: a picture and a canvas for each gauge placed in
 // them, the outlines of the mouse rectangles, the GPS map.
+import { send } from './connection.js';
 import { $, element } from './dom.js';
 import { layoutShows, placeWindows } from './layout.js';
 import { repaintStale } from './painting.js';
@@ -131,6 +132,19 @@ export function showWindows() {
   for (const win of state.windows.values())
     setWindowOpen(win.info.ident, state.layout ? layoutShows(win.info.ident) : win.hostOpen);
   applyZoom();
+}
+
+// The windows list's switch: a window the aircraft already has as asked
+// (open but left out of this page's layout, or shown by the layout while
+// closed) shows or hides on this page alone; otherwise the aircraft's
+// window opens or closes, for every page.
+export function toggleWindow(win, open) {
+  if (win.hostOpen === open) {
+    setWindowOpen(win.info.ident, open);
+    applyZoom();
+    return;
+  }
+  send({ type: 'window', ident: win.info.ident, open });
 }
 
 export function setWindowOpen(ident, open) {

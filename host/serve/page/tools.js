@@ -2,6 +2,7 @@
 // the keyboard (the page's keys and the host's shortcuts).
 import { send } from './connection.js';
 import { $, element } from './dom.js';
+import { toggleWindow } from './panel_view.js';
 import { state } from './state.js';
 import { setNight, setOverlay, setTools } from './view.js';
 
@@ -12,7 +13,7 @@ export function buildWindowList() {
     const box = element('input', {
       type: 'checkbox',
       'data-window-toggle': win.info.ident,
-      onchange: (e) => send({ type: 'window', ident: win.info.ident, open: e.target.checked }),
+      onchange: (e) => toggleWindow(win, e.target.checked),
     });
     box.checked = win.open;
     list.append(
