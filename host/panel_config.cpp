@@ -12,6 +12,7 @@
 #include "host/limits.h"
 #include "host/module.h"
 #include "host/number_text.h"
+#include "host/panel_layout.h"
 
 namespace panel {
 namespace {
@@ -19,71 +20,11 @@ namespace {
 using limits::kScreenPosition;
 using limits::kWindowSide;
 
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-// "NN" after a fixed prefix, as a number; -1 when the rest is not digits.
-int numbered(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    std::string digits = name.substr(prefix.size());
-    if (digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return -1;
-    return std::stoi(digits);
-}
-
-[[noreturn]] void fail(const std::string& path, int line, const std::string& what) {
-    throw ConfigError(path + ":" + std::to_string(line) + ": " + what);
-}
-
-// One number of a list, its name as messages give it and its range.
-struct Field {
-    const char* name;
-    int64_t least;
-    int64_t most;
-};
-
-// One `key=value` line, as the reader of its key sees it.
-struct KeyLine {
-    const std::string& path;
-    int line;
-    std::string key;
-    std::string value;
-
-    [[noreturn]] void fail(const std::string& what) const { panel::fail(path, line, what); }
-
-    int64_t integer(const std::string& text, const Field& field) const {
-        try {
-            return read_integer(trim(text), field.name, field.least, field.most);
-        } catch (const NumberError& e) {
-            fail(e.what());
-        }
-    }
-
-    // A list of numbers separated by commas, one field each, at least `least`
-    // of them; an empty part (a trailing comma) is a missing number.
-    std::vector<int32_t> integers(const std::string& text, const std::vector<Field>& fields, size_t least,
-                                  const std::string& what) const {
-        std::vector<std::string> parts;
-        for (size_t start = 0;;) {
-            size_t comma = text.find(',', start);
-            parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        size_t most = fields.size();
-        if (parts.size() < least || parts.size() > most)
-            fail(what + " takes " +
-                 (least == most ? std::to_string(least) : std::to_string(least) + " or " + std::to_string(most)) +
-                 " numbers");
-        std::vector<int32_t> out;
-        for (size_t i = 0; i < parts.size(); ++i) out.push_back(static_cast<int32_t>(integer(parts[i], fields[i])));
-        return out;
-    }
-};
+using config::fail;
+using config::Field;
+using config::KeyLine;
+using config::numbered;
+using config::trim;
 
 // A [WindowNN] section as its keys are read.
 struct WindowBeingRead {
@@ -226,15 +167,25 @@ private:
     void open_section(const std::string& text, int line) {
         if (text.back() != ']') fail(path_, line, "section header without its closing ]");
         std::string name = trim(text.substr(1, text.size() - 2));
+        if (int layout = numbered(name, "Layout"); layout >= 0) {
+            if (layouts_.has(layout)) fail(path_, line, "section [" + name + "] appears twice");
+            layouts_.open(layout, line);
+            current_ = nullptr;
+            in_layout_ = true;
+            return;
+        }
         int number = numbered(name, "Window");
-        if (number < 0) fail(path_, line, "unknown section [" + name + "] (sections are [WindowNN])");
+        if (number < 0)
+            fail(path_, line, "unknown section [" + name + "] (sections are [WindowNN] and [LayoutNN])");
         if (windows_.count(number)) fail(path_, line, "section [" + name + "] appears twice");
+        in_layout_ = false;
         current_ = &windows_[number];
         current_->config.section = number;
         current_->config.line = line;
     }
 
     void read_key(const KeyLine& k) {
+        if (in_layout_) return layouts_.read_key(k);
         if (current_ == nullptr) k.fail("key \"" + k.key + "\" outside a [WindowNN] section");
         if (auto first = current_->key_lines.find(k.key); first != current_->key_lines.end())
             k.fail("key \"" + k.key + "\" is given twice in this window (first on line " +
@@ -259,6 +210,7 @@ private:
             config.windows.push_back(window.config);
         }
         check_idents(config.windows);
+        config.layouts = layouts_.finish(path_, config.windows);
         return config;
     }
 
@@ -276,6 +228,8 @@ private:
     std::string path_;
     std::map<int, WindowBeingRead> windows_;
     WindowBeingRead* current_ = nullptr;
+    config::LayoutsBeingRead layouts_;
+    bool in_layout_ = false;
 };
 
 }  // namespace

@@ -14,9 +14,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libimagequant-dev
   libgeographiclib-dev
-  fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  fonts-dseg fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra python3-fonttools python3-brotli
   clang libclang-rt-14-dev
-  libboost-dev nlohmann-json3-dev libfontconfig-dev libqrencode-dev
+  libboost-dev nlohmann-json3-dev libfontconfig-dev libqrencode-dev libwebp-dev
   chromium
 )
 # Node.js and npm run the browser test; a machine that has them (from any

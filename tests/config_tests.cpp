@@ -50,7 +50,7 @@ TEST(PanelConfig, FaultsNameTheFileAndLine) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"[Panel]\n", "p.cfg:1: unknown section [Panel] (sections are [WindowNN])"},
+        {"[Panel]\n", "p.cfg:1: unknown section [Panel] (sections are [WindowNN] and [LayoutNN])"},
         {"[Window00]\nsize=10,10\ncolour=red\n", "p.cfg:3: unknown key \"colour\""},
         {"[Window00]\nsize=10,x\n", "p.cfg:2: bad number \"x\" for window height"},
         {"[Window00]\nsize=10\n", "p.cfg:2: size takes 2 numbers"},
@@ -100,6 +100,72 @@ TEST(PanelConfig, FaultsNameTheFileAndLine) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ConfigError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(PanelConfig, ReadsLayoutsWithTheirWindowsAndPlaces) {
+    PanelConfig config = parse_panel_config(
+        "[Window00]\nident=0\nsize=100,50\n"
+        "[Window01]\nident=31\nsize=60,40\nposition=20,10\n"
+        "[Layout01]\nname=stack\nscreens=tablet-portrait, desktop\nwindow00=0\nwindow01=31, 20, 50\n"
+        "[Layout00]\nname=radios\nfill=31\nwindow00=31\n",
+        "p.cfg");
+    ASSERT_EQ(config.layouts.size(), 2u);
+    const LayoutConfig& radios = config.layouts[0];
+    EXPECT_EQ(radios.name, "radios");
+    EXPECT_EQ(radios.fill, 31u);
+    EXPECT_TRUE(radios.screens.empty());
+    ASSERT_EQ(radios.windows.size(), 1u);
+    EXPECT_FALSE(radios.windows[0].x.has_value());
+    const LayoutConfig& stack = config.layouts[1];
+    EXPECT_EQ(stack.screens, (std::vector<std::string>{"tablet-portrait", "desktop"}));
+    EXPECT_FALSE(stack.fill.has_value());
+    ASSERT_EQ(stack.windows.size(), 2u);
+    EXPECT_EQ(stack.windows[1].ident, 31u);
+    EXPECT_EQ(stack.windows[1].x, 20);
+    EXPECT_EQ(stack.windows[1].y, 50);
+}
+
+// A layout goes into a page's address by name and names windows the panel
+// has: each fault names the line that holds it.
+TEST(PanelConfig, LayoutFaultsNameTheFileAndLine) {
+    const std::string windows = "[Window00]\nident=0\nsize=1,1\n[Window01]\nident=31\nsize=1,1\n";
+    struct Case {
+        std::string layouts;
+        std::string message;
+    } cases[] = {
+        {"[Layout00]\nname=my radios\nwindow00=0\n",
+         "p.cfg:8: layout name \"my radios\" is not a plain name (1 to 32 letters, digits, - and _)"},
+        {"[Layout00]\nname=radios?x=1\nwindow00=0\n",
+         "p.cfg:8: layout name \"radios?x=1\" is not a plain name (1 to 32 letters, digits, - and _)"},
+        {"[Layout00]\nname=\nwindow00=0\n", "p.cfg:8: layout name \"\" is not a plain name (1 to 32 letters, digits, - and _)"},
+        {"[Layout00]\nwindow00=0\n", "p.cfg:7: [Layout00] has no name"},
+        {"[Layout00]\nname=a\n", "p.cfg:7: [Layout00] shows no window"},
+        {"[Layout00]\nname=a\nwindow00=0\n[Layout01]\nname=a\nwindow00=31\n",
+         "p.cfg:11: layout name \"a\" is already the name of the layout on line 7"},
+        {"[Layout00]\nname=a\nwindow00=0\n[Layout00]\n", "p.cfg:10: section [Layout00] appears twice"},
+        {"[Layout00]\nname=a\nwindow00=5\n", "p.cfg:9: layout \"a\" shows window 5, which the panel does not have"},
+        {"[Layout00]\nname=a\nwindow00=0\nwindow01=0, 1, 2\n", "p.cfg:10: window 0 is already in this layout (line 9)"},
+        {"[Layout00]\nname=a\nwindow00=0\nwindow0=31\n", "p.cfg:10: key \"window0\" is the same window slot as the key on line 9"},
+        {"[Layout00]\nname=a\nwindow00=0, 5\n", "p.cfg:9: a layout's window takes its ident alone or with both x and y"},
+        {"[Layout00]\nname=a\nwindow00=0, 5, 99999\n", "p.cfg:9: layout y 99999 is out of range (-16384 to 16384)"},
+        {"[Layout00]\nname=a\nfill=31\nwindow00=0\n",
+         "p.cfg:9: layout \"a\" fills the screen with window 31, which it does not show"},
+        {"[Layout00]\nname=a\nscreens=tablet\nwindow00=0\n",
+         "p.cfg:9: screen \"tablet\" is none of phone, tablet-portrait, tablet-landscape, desktop"},
+        {"[Layout00]\nname=a\nscreens=phone,phone\nwindow00=0\n", "p.cfg:9: screen \"phone\" is named twice"},
+        {"[Layout00]\nname=a\nscreens=phone\nwindow00=0\n[Layout01]\nname=b\nscreens=desktop, phone\nwindow00=31\n",
+         "p.cfg:13: screen \"phone\" already has layout \"a\" (line 7)"},
+        {"[Layout00]\nname=a\nvisible=1\n", "p.cfg:9: unknown key \"visible\" in a layout"},
+        {"[Layout00]\nname=a\nname=b\n", "p.cfg:9: key \"name\" is given twice in this layout (first on line 8)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse_panel_config(windows + c.layouts, "p.cfg");
+            ADD_FAILURE() << "accepted: " << c.layouts;
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.layouts;
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -37,6 +38,8 @@
 #include "host/limits.h"
 #include "host/panel_config.h"
 #include "host/model/aircraft_source.h"
+#include "host/render/gauge_renderer.h"
+#include "host/resources.h"
 #include "host/serve/request_guard.h"
 #include "host/serve/server.h"
 #include "host/serve/server_core.h"
@@ -560,14 +563,20 @@ TEST_F(ServeTest, OtherSitesCannotReachOrFrameThePanel) {
          "HTTP/1.1 101"},
         {"a picture named with a leading zero",
          "GET /background/00.png HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a WebP picture named with a leading zero",
+         "GET /background/00.webp HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"the icon under another name", "GET /favicon.ico HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 403"},
     };
     for (const Case& c : cases) {
         std::string answer = raw(c.request);
         EXPECT_EQ(answer.substr(0, std::string(c.status).size()), c.status) << c.what << ": " << answer.substr(0, 80);
     }
-    std::string page = raw("GET / HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
-    EXPECT_NE(page.find("X-Frame-Options: DENY"), std::string::npos);
-    EXPECT_NE(page.find("Content-Security-Policy: frame-ancestors 'none'"), std::string::npos);
+    for (const char* path : {"/", "/favicon.ico", "/manifest.webmanifest", "/background/0.webp", "/fonts/sans.woff2"}) {
+        std::string page = raw(std::string("GET ") + path + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+        EXPECT_NE(page.find("X-Frame-Options: DENY"), std::string::npos) << path;
+        EXPECT_NE(page.find("Content-Security-Policy: frame-ancestors 'none'"), std::string::npos) << path;
+    }
 }
 
 // A flood of key events reaches every page a frame's worth at a time.
@@ -616,9 +625,17 @@ TEST_F(ServeTest, OneMachinesPagesLeaveRoomForEveryoneElse) {
 // A picture is named by numbers: a name that is no picture's is refused
 // before anything is drawn or kept, and another spelling of a picture's
 // name gets the one already kept.
+// Waits until the server has made what it is making (a first page's
+// pictures, after its first cycle).
+void await_pictures(const Server& server) {
+    for (int i = 0; i < 400 && (server.pictures_making() > 0 || server.pictures_kept() == 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+}
+
 TEST_F(ServeTest, NamesThatAreNoPicturesCostNothing) {
     const std::string tail = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     ASSERT_EQ(raw("GET /background/0.png" + tail).substr(0, 12), "HTTP/1.1 200");
+    await_pictures(*server_);
     const size_t kept = server_->pictures_kept();
     const std::string spellings[] = {"/background/0%d.png",   "/background/00%d.png",        "/background/+%d.png",
                                      "/background/%de0.png",  "/bitmap/Radios/0%d/opaque.png", "/bitmap/Radios/%d.0/mask.png",
@@ -633,6 +650,94 @@ TEST_F(ServeTest, NamesThatAreNoPicturesCostNothing) {
     // The same picture asked with a query: served, not made again.
     EXPECT_EQ(raw("GET /background/0.png?again" + tail).substr(0, 12), "HTTP/1.1 200");
     EXPECT_EQ(server_->pictures_kept(), kept);
+}
+
+// A first page's pictures are made once the server has cycled, before any
+// page asks: asking for them then makes nothing more.
+TEST_F(ServeTest, AFirstPagesPicturesAreMadeBeforeItAsks) {
+    await_pictures(*server_);
+    const size_t kept = server_->pictures_kept();
+    EXPECT_GT(kept, 20u);
+    const std::string tail = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    for (const char* path : {"/background/0.webp", "/background/225.webp"})
+        EXPECT_EQ(raw(std::string("GET ") + path + tail).substr(0, 12), "HTTP/1.1 200") << path;
+    EXPECT_EQ(server_->pictures_kept(), kept);
+}
+
+// A PNG file's bytes as a picture.
+panel::render::Surface decode_png(const std::string& bytes) {
+    struct Reader {
+        const std::string& bytes;
+        size_t at = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->bytes.data() + r->at, length);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    panel::render::Surface image(cairo_image_surface_create_from_png_stream(read, &reader));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return image;
+}
+
+// What a page fetches goes in a form smaller than a full-colour PNG, each
+// with its type and what its format starts with; a module's bitmap as a
+// palette PNG holds exactly the pixels the renderer draws.
+TEST_F(ServeTest, PicturesGoInSmallFormsThatHoldThem) {
+    const std::string tail = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    auto body = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
+    struct Case {
+        const char* path;
+        const char* type;
+        std::string starts;
+    } cases[] = {
+        {"/background/0.webp", "image/webp", "RIFF"},
+        {"/background/0-night.webp", "image/webp", "RIFF"},
+        {"/favicon.ico", "image/vnd.microsoft.icon", std::string("\0\0\1\0\1\0", 6)},
+        {"/icon-192.png", "image/png", "\x89PNG"},
+        {"/manifest.webmanifest", "application/manifest+json", "{"},
+        {"/icon.svg", "image/svg+xml", "<svg"},
+        {"/map/1.png", "image/png", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = raw(std::string("GET ") + c.path + tail);
+        EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200") << c.path;
+        EXPECT_NE(answer.find(std::string("Content-Type: ") + c.type), std::string::npos) << c.path;
+        EXPECT_EQ(body(answer).substr(0, c.starts.size()), c.starts) << c.path;
+    }
+    // The map: a palette picture (colour type 3).
+    EXPECT_EQ(body(raw("GET /map/1.png" + tail))[25], 3);
+
+    panel::render::Renderer renderer;
+    const panel::ModuleResources radios = panel::read_module_resources(std::string(PANEL_GAUGE_DIR) + "/Radios.so");
+    int compared = 0;
+    for (const auto& [kind, name] : {std::pair{panel::render::SurfaceKind::Transparent, "transparent"},
+                                     std::pair{panel::render::SurfaceKind::Opaque, "opaque"},
+                                     std::pair{panel::render::SurfaceKind::Mask, "mask"}}) {
+        for (uint32_t id : {257u, 368u}) {
+            const std::string png = body(raw("GET /bitmap/Radios/" + std::to_string(id) + "/" + name + ".png" + tail));
+            ASSERT_EQ(png[25], 3) << id << " " << name << ": not a palette PNG";
+            panel::render::Surface served = decode_png(png);
+            panel::render::Surface drawn = renderer.bitmap_image(radios, id, kind, false);
+            ASSERT_TRUE(served && drawn);
+            const int w = cairo_image_surface_get_width(drawn.get()), h = cairo_image_surface_get_height(drawn.get());
+            ASSERT_EQ(cairo_image_surface_get_width(served.get()), w);
+            ASSERT_EQ(cairo_image_surface_get_height(served.get()), h);
+            int differ = 0;
+            for (int y = 0; y < h; ++y) {
+                const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(served.get()) +
+                                                                  y * cairo_image_surface_get_stride(served.get()));
+                const auto* b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(drawn.get()) +
+                                                                  y * cairo_image_surface_get_stride(drawn.get()));
+                for (int x = 0; x < w; ++x) differ += a[x] != b[x];
+            }
+            EXPECT_EQ(differ, 0) << "bitmap " << id << " " << name;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 6);
 }
 
 // Counts the watched variable's updates a page gets in `span`.
@@ -730,6 +835,13 @@ TEST_F(TokenServeTest, EveryRequestCarriesTheToken) {
         {"the page with its token", "GET /?token=" + kOperateToken + " HTTP/1.1\r\n" + end, "HTTP/1.1 200"},
         {"the page with the watching token", "GET /?token=" + kWatchToken + " HTTP/1.1\r\n" + end, "HTTP/1.1 200"},
         {"a picture with the cookie", "GET /background/0.png HTTP/1.1\r\n" + cookie + kOperateToken + "\r\n" + end,
+         "HTTP/1.1 200"},
+        {"the icon without it", "GET /favicon.ico HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"the manifest without it", "GET /manifest.webmanifest HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a web font without it", "GET /fonts/sans.woff2 HTTP/1.1\r\n" + end, "HTTP/1.1 403"},
+        {"a WebP picture with the cookie",
+         "GET /background/0.webp HTTP/1.1\r\n" + cookie + kOperateToken + "\r\n" + end, "HTTP/1.1 200"},
+        {"the icon with the cookie", "GET /favicon.ico HTTP/1.1\r\n" + cookie + kWatchToken + "\r\n" + end,
          "HTTP/1.1 200"},
         {"the live panel without it", upgrade + "\r\n", "HTTP/1.1 403"},
         {"the live panel with the cookie", upgrade + cookie + kWatchToken + "\r\n\r\n", "HTTP/1.1 101"},

@@ -16,6 +16,7 @@
 #include "host/render/element_picture.h"
 #include "host/render/moving_map.h"
 #include "host/render/text.h"
+#include "host/render/windscreen.h"
 
 namespace panel::render {
 namespace {
@@ -323,6 +324,8 @@ Surface Renderer::panel_image(PanelHost& host, const PanelConfig& config, double
     Surface image = new_image(static_cast<double>(screen.width) * scale, static_cast<double>(screen.height) * scale);
     Context cr(cairo_create(image.get()));
     cairo_scale(cr.get(), scale, scale);
+    paint_windscreen(cr.get(), config, static_cast<double>(screen.width), static_cast<double>(screen.height),
+                     options.night);
     for (const WindowConfig& w : config.windows) {
         if (!host.window_open(w.ident)) continue;
         cairo_save(cr.get());

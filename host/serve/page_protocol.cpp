@@ -283,6 +283,25 @@ json shortcuts_json(const Catalogue& known) {
     return shortcuts;
 }
 
+// The configuration's layouts: the windows each shows, where, and the one
+// it fits to the screen.
+json layouts_json(const std::vector<LayoutConfig>& layouts) {
+    json out = json::array();
+    for (const LayoutConfig& l : layouts) {
+        json windows = json::array();
+        for (const LayoutWindow& w : l.windows) {
+            json window = {{"ident", w.ident}};
+            if (w.x) window["x"] = *w.x;
+            if (w.y) window["y"] = *w.y;
+            windows.push_back(std::move(window));
+        }
+        json layout = {{"name", l.name}, {"windows", std::move(windows)}, {"screens", l.screens}};
+        if (l.fill) layout["fill"] = *l.fill;
+        out.push_back(std::move(layout));
+    }
+    return out;
+}
+
 }  // namespace
 
 json PageProtocol::windows_json() {
@@ -313,7 +332,11 @@ const std::string& PageProtocol::hello() {
     for (std::string_view name : loop_.host().source().situations()) situations.push_back(name);
     const PanelConfig::Screen screen = loop_.config().screen();
     json hello = {{"type", "hello"},
-                  {"panel", {{"width", screen.width}, {"height", screen.height}, {"windows", windows_json()}}},
+                  {"panel",
+                   {{"width", screen.width},
+                    {"height", screen.height},
+                    {"windows", windows_json()},
+                    {"layouts", layouts_json(loop_.config().layouts)}}},
                   {"catalogue", catalogue_json(known)},
                   {"failures", failures_json()},
                   {"scenarios", loop_.scenario_names()},

@@ -2,17 +2,27 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <vector>
 
 #include "framework/numbers/windows.h"
 #include "host/files.h"
 #include "host/limits.h"
 #include "host/resources.h"
+#include "host/serve/draw_ops.h"
+#include "host/serve/page_icon.h"
+#include "host/serve/web_pictures.h"
 #include "host/serve/update_loop.h"
 
 namespace panel::serve {
 namespace {
+
+// A background job's `id`: the picture as WebP rather than PNG.
+constexpr uint32_t kWebp = 1;
 
 // Largest font file the server sends.
 constexpr size_t kFontBytes = 16u << 20;
@@ -27,10 +37,13 @@ std::optional<uint32_t> whole_number(std::string_view text, uint32_t high) {
     return value;
 }
 
-// "NAME.png" or "NAME-night.png": NAME, and whether it is the night one.
-std::optional<std::pair<std::string_view, bool>> png_name(std::string_view file) {
-    if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return std::nullopt;
-    std::string_view name = file.substr(0, file.size() - 4);
+// "NAME.png" or "NAME-night.png" (or `extension` for ".png"): NAME, and
+// whether it is the night one.
+std::optional<std::pair<std::string_view, bool>> png_name(std::string_view file,
+                                                          std::string_view extension = ".png") {
+    if (file.size() <= extension.size() || file.substr(file.size() - extension.size()) != extension)
+        return std::nullopt;
+    std::string_view name = file.substr(0, file.size() - extension.size());
     bool night = name.size() > 6 && name.substr(name.size() - 6) == "-night";
     if (night) name.remove_suffix(6);
     return std::make_pair(name, night);
@@ -49,6 +62,22 @@ const char* font_pattern(std::string_view name) {
            : name == "sans.ttf"      ? "Liberation Sans:style=Regular"
            : name == "sans-bold.ttf" ? "Liberation Sans:style=Bold"
                                      : nullptr;
+}
+
+// The same fonts cut to Latin-1 and compressed for the web (WOFF2), made by
+// the build beside it (PANEL_WEB_FONT_DIR); a host built without them sends
+// the TrueType files alone, which the page falls back to.
+std::string web_font_file(std::string_view name) {
+#ifdef PANEL_WEB_FONT_DIR
+    if (name == "quartz.woff2" || name == "sans.woff2" || name == "sans-bold.woff2") {
+        std::string file = std::string(PANEL_WEB_FONT_DIR) + "/" + std::string(name);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+#else
+    (void)name;
+#endif
+    return {};
 }
 
 std::string font_file(const char* pattern) {
@@ -104,15 +133,28 @@ struct PanelFiles::Workshop {
                     module = modules.emplace(job.module_file, read_module_resources(job.module_file)).first;
                 render::Surface image = renderer.bitmap_image(module->second, job.id, job.kind, job.night);
                 if (!image) return {};
-                return {Resource{png(image.get()), "image/png", true}, {}};
+                // The modules' bitmaps have 256 colours at most: a palette
+                // PNG holds them exactly in a fraction of the bytes.
+                std::optional<std::string> small = exact_palette_png(image.get());
+                return {Resource{small ? std::make_shared<const std::string>(std::move(*small)) : png(image.get()),
+                                 "image/png", true},
+                        {}};
             }
-            case Job::What::Background:
-                return {Resource{png(renderer.window_background(job.window, job.night)), "image/png", true}, {}};
+            case Job::What::Background: {
+                cairo_surface_t* picture = renderer.window_background(job.window, job.night);
+                if (job.id == kWebp)
+                    return {Resource{std::make_shared<const std::string>(webp_picture(picture)), "image/webp", true},
+                            {}};
+                return {Resource{png(picture), "image/png", true}, {}};
+            }
             case Job::What::Font: {
-                std::string file = font_file(job.font);
+                const bool web = job.font == nullptr;
+                std::string file = web ? job.module_file : font_file(job.font);
                 if (file.empty()) return {};
                 std::vector<uint8_t> bytes = read_regular_file(file, kFontBytes, "font");
-                return {Resource{std::make_shared<const std::string>(bytes.begin(), bytes.end()), "font/ttf", true}, {}};
+                return {Resource{std::make_shared<const std::string>(bytes.begin(), bytes.end()),
+                                 web ? "font/woff2" : "font/ttf", true},
+                        {}};
             }
             }
         } catch (const std::exception& e) {
@@ -152,14 +194,28 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
                                       std::to_string(static_cast<int>(*kind)) + (file->second ? "/night" : ""),
                module->path(), *id, *kind, file->second, {}, nullptr};
     } else if (starts("/background/")) {
-        // IDENT.png or IDENT-night.png
+        // IDENT.png or IDENT-night.png, or .webp
         auto file = png_name(path.substr(12));
+        const bool webp = !file;
+        if (webp) file = png_name(path.substr(12), ".webp");
         auto ident = file ? whole_number(file->first, UINT32_MAX) : std::nullopt;
         const WindowConfig* window = ident ? loop_.config().window(*ident) : nullptr;
         if (window == nullptr || window->background.empty()) return reply({});
-        job = {Job::What::Background, "background/" + std::to_string(*ident) + (file->second ? "/night" : ""), {}, 0,
-               render::SurfaceKind::Opaque, file->second, *window, nullptr};
+        job = {Job::What::Background,
+               "background/" + std::to_string(*ident) + (file->second ? "/night" : "") + (webp ? "/webp" : ""),
+               {},
+               webp ? kWebp : 0,
+               render::SurfaceKind::Opaque,
+               file->second,
+               *window,
+               nullptr};
     } else if (starts("/fonts/")) {
+        if (std::string web = web_font_file(path.substr(7)); !web.empty()) {
+            job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), web, 0, render::SurfaceKind::Opaque, false,
+                   {}, nullptr};
+            if (auto it = made_.find(job.key); it != made_.end()) return reply({it->second, {}});
+            return prepare(std::move(job), std::move(reply));
+        }
         const char* pattern = font_pattern(path.substr(7));
         if (pattern == nullptr) return reply({});
         job = {Job::What::Font, "fonts/" + std::string(path.substr(7)), {}, 0, render::SurfaceKind::Opaque, false, {},
@@ -170,6 +226,15 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
             !whole_number(seq.substr(0, seq.size() - 4), UINT32_MAX))
             return reply({});
         return reply({map_picture(), {}});
+    } else if (path == "/favicon.ico" || path == "/icon-192.png" || path == "/icon-512.png") {
+        // Drawn once, on the server's thread: a few milliseconds.
+        const std::string key = "page" + std::string(path);
+        if (auto it = made_.find(key); it == made_.end()) {
+            const bool ico = path == "/favicon.ico";
+            auto body = std::make_shared<const std::string>(ico ? favicon_ico() : icon_png(path == "/icon-192.png" ? 192 : 512));
+            made_.emplace(key, Resource{body, ico ? "image/vnd.microsoft.icon" : "image/png", true});
+        }
+        return reply({made_.at(key), {}});
     } else {
         if (path.find('/', 1) != std::string_view::npos) return reply({});
         std::string name = path == "/" ? "index.html" : std::string(path.substr(1));
@@ -186,6 +251,7 @@ void PanelFiles::prepare(Job job, Reply reply) {
     auto [waiting, first] = waiting_.try_emplace(job.key);
     waiting->second.push_back(std::move(reply));
     if (!first) return;
+    ++making_;
     worker_.run([this, job = std::move(job)] {
         Answer answer = workshop_->make(job);
         std::lock_guard lock(post_mutex_);
@@ -198,6 +264,7 @@ void PanelFiles::finish(const std::string& key, Answer answer) {
         made_.emplace(key, *answer.resource);
         kept_ = made_.size();
     }
+    --making_;
     auto waiting = waiting_.find(key);
     if (waiting == waiting_.end()) return;
     std::vector<Reply> replies = std::move(waiting->second);
@@ -205,12 +272,65 @@ void PanelFiles::finish(const std::string& key, Answer answer) {
     for (Reply& reply : replies) reply(answer);
 }
 
+void PanelFiles::warm_up() {
+    if (warmed_ || !post_) return;
+    warmed_ = true;
+    const PanelConfig& config = loop_.config();
+    PanelHost& host = loop_.host();
+    auto shown = [&](const WindowConfig& w) {
+        if (host.window_open(w.ident)) return true;
+        for (const LayoutConfig& l : config.layouts)
+            for (const LayoutWindow& lw : l.windows)
+                if (lw.ident == w.ident) return true;
+        return false;
+    };
+    std::vector<std::string> paths;
+    auto add = [&](std::string path) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    };
+    // The bitmaps first, as a page asks: each operation's own, and a strip's
+    // frame or a sprite's mask and overlay after it.
+    for (const WindowConfig& w : config.windows) {
+        if (!shown(w)) continue;
+        for (const GaugePlacement& p : w.gauges) {
+            const GaugeState* gauge = host.gauge(p.gauge);
+            if (gauge == nullptr) continue;
+            std::string ops;
+            append_draw_ops(ops, *gauge, host.selection());
+            const std::string module = p.gauge.substr(0, p.gauge.find('!'));
+            const auto bitmap = [&](int64_t id, const char* kind) {
+                add("/bitmap/" + module + "/" + std::to_string(id) + "/" + kind + ".png");
+            };
+            for (const nlohmann::json& op : nlohmann::json::parse(ops, nullptr, false)) {
+                if (!op.is_object() || !op.contains("id") || !op.contains("flags")) continue;
+                const int64_t id = op["id"].get<int64_t>();
+                bitmap(id, (op["flags"].get<int64_t>() & 1) ? "transparent" : "opaque");
+                if (op["op"] == "strip") bitmap(id + 1, "transparent");
+                if (op["op"] == "sprite") {
+                    bitmap(id + 1, "mask");
+                    bitmap(id + 1, "overlay");
+                }
+            }
+        }
+    }
+    for (const WindowConfig& w : config.windows)
+        if (shown(w) && !w.background.empty()) add("/background/" + std::to_string(w.ident) + ".webp");
+    for (const std::string& path : paths) fetch(path, [](const Answer&) {});
+}
+
 std::optional<Resource> PanelFiles::map_picture() {
     const WindowConfig* window = loop_.config().window(::sim::kWindowGps);
     if (window == nullptr) return std::nullopt;
     // Drawn once for each position the frames announce, whoever asks.
     if (map_drawn_seq_ != loop_.map_seq() || !map_png_) {
-        map_png_ = png(renderer_.gps_map_image(loop_.host(), *window).get());
+        // A palette picture: a fraction of the full-colour one, twice a
+        // second; the full-colour one should the reduction fail.
+        render::Surface map = renderer_.gps_map_image(loop_.host(), *window);
+        try {
+            map_png_ = std::make_shared<const std::string>(palette_png(map.get()));
+        } catch (const std::runtime_error&) {
+            map_png_ = png(map.get());
+        }
         map_drawn_seq_ = loop_.map_seq();
     }
     return Resource{map_png_, "image/png", false};

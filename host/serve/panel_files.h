@@ -59,8 +59,14 @@ public:
     // waiting are dropped, on the calling thread).
     void set_post(Post post);
 
-    // Pictures and fonts kept so far.
+    // Starts making, on the picture thread, what a first page asks for: the
+    // pictures of the windows open at start or shown by a layout, and the
+    // bitmaps their gauges draw now, by day. Once; later calls do nothing.
+    void warm_up();
+
+    // Pictures and fonts kept so far, and being made now.
     size_t kept() const { return kept_; }
+    size_t making() const { return making_; }
 
 private:
     struct Job;
@@ -78,6 +84,8 @@ private:
     std::map<std::string, Resource> made_;
     std::map<std::string, std::vector<Reply>> waiting_;
     std::atomic<size_t> kept_{0};
+    std::atomic<size_t> making_{0};
+    bool warmed_ = false;
 
     std::mutex post_mutex_;
     Post post_;

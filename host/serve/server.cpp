@@ -100,6 +100,8 @@ void Server::Impl::tick() {
 void Server::Impl::cycle() {
     try {
         core.loop.cycle();
+        // After the first cycle every gauge has its drawing.
+        core.files.warm_up();
         if (auto frame = core.protocol.frame()) {
             Message message = std::make_shared<const std::string>(std::move(*frame));
             for (PageLink* page : core.pages) page->send(message);
@@ -128,6 +130,8 @@ uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); 
 uint64_t Server::bytes_sent() const { return impl_->core.bytes_sent; }
 void Server::set_address_for_others(std::string host) { impl_->core.guard.set_address_for_others(std::move(host)); }
 size_t Server::pictures_kept() const { return impl_->core.files.kept(); }
+
+size_t Server::pictures_making() const { return impl_->core.files.making(); }
 
 void Server::run(bool signals) {
     if (signals) {

@@ -40,6 +40,8 @@ public:
     uint64_t bytes_sent() const;
     // Pictures and fonts prepared and kept so far.
     size_t pictures_kept() const;
+    // Pictures being made (a first page's, made after the first cycle, or asked for).
+    size_t pictures_making() const;
 
 private:
     struct Impl;

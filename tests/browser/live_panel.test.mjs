@@ -166,9 +166,10 @@ function gaugeCanvas(page, gaugeName, ident = 0) {
   return page.locator(`.window[data-window="${ident}"] canvas[data-gauge="${gaugeName}"]`);
 }
 
-// The page point (CSS pixels) over face pixel (fx, fy) of a gauge.
-async function pagePoint(page, gaugeName, fx, fy) {
-  const canvas = gaugeCanvas(page, gaugeName);
+// The page point (CSS pixels) over face pixel (fx, fy) of a gauge (in the
+// main panel, or in window `ident`).
+async function pagePoint(page, gaugeName, fx, fy, ident = 0) {
+  const canvas = gaugeCanvas(page, gaugeName, ident);
   const box = await canvas.boundingBox();
   const face = await canvas.evaluate((c) => [c.width, c.height]);
   return { x: box.x + ((fx + 0.5) * box.width) / face[0], y: box.y + ((fy + 0.5) * box.height) / face[1] };
@@ -558,7 +559,7 @@ try {
     await page.evaluate(() => window.panelPage.idle());
     check((await canvasPixels(page, radio)) !== day, 'the gauges are repainted for the night');
     const src = await page.locator('.window[data-window="0"] img.background').getAttribute('src');
-    check(/-night\.png$/.test(src), 'the background is the night picture', src);
+    check(/-night\.webp$/.test(src), 'the background is the night picture', src);
     await page.screenshot({ path: path.join(args.out, 'page_night.png') });
     await page.locator('#night').click();
     await page.evaluate(() => window.panelPage.idle());
@@ -599,7 +600,10 @@ try {
       const radio = 'Radios!RadioComNav1';
       const knob = findArea(hello, radio, (a) => a.event === 65639 || /^COM ?1 fraction up$/i.test(a.event_name || ''));
       check(!!knob, 'the radio has a fraction up area', knob ? `${knob.area.event_name} (${knob.area.event})` : '');
-      const p = await pagePoint(t, radio, ...centre(knob.area));
+      // The radio where this screen's layout shows it (the phone's: the
+      // radio stack).
+      const ident = await t.evaluate((name) => Number(window.panelPage.gaugeCanvas(name).dataset.window), radio);
+      const p = await pagePoint(t, radio, ...centre(knob.area), ident);
       await t.touchscreen.tap(p.x, p.y);
       // At fit the knob is narrower than a finger: the tap opens the radio
       // enlarged, where a tap on the knob turns it.
@@ -613,6 +617,52 @@ try {
       await context.close();
     });
   }
+
+  // A layout named in the address: its windows alone shown, fitted, and
+  // nothing of the other windows fetched; the device's choices kept for the
+  // next visit; a hidden tab paints nothing.
+  await group('a layout by address, and what the page fetches', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const t = await context.newPage();
+    const fetched = [];
+    const errors = [];
+    t.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+    t.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+    await t.goto(`${url}?layout=radios`);
+    await t.evaluate(() => window.panelPage.ready);
+    await settle(t);
+    const shown = await t.evaluate(() => [0, 26, 31, 225].map((i) => window.panelPage.windowOpen(i)));
+    check(shown.join() === 'false,false,true,true', 'the layout shows the radio stack and the GPS alone', shown.join());
+    const pictures = fetched.filter((p) => p.startsWith('/background/'));
+    check(pictures.every((p) => /^\/background\/(31|225)\./.test(p)), 'only the shown windows\' pictures are fetched', pictures.join(' '));
+    const stackWidth = await t.locator('.window[data-window="31"]').evaluate((w) => w.getBoundingClientRect().width);
+    const stage = await t.locator('#stage').evaluate((s) => s.clientWidth);
+    check(stackWidth > stage * 0.8, 'the radio stack fills the screen\'s width', `${stackWidth.toFixed(0)} of ${stage} px`);
+    check(!errors.length, 'no error on the console (the icon is served)', errors.join(' | '));
+    // The main panel, open for the aircraft but left out by the layout:
+    // its switch in the windows list shows it here.
+    await t.evaluate(() => document.querySelector('[data-window-toggle="0"]').click());
+    await settle(t);
+    check(await t.evaluate(() => window.panelPage.windowOpen(0)), 'the windows list shows a window the layout left out');
+    await t.locator('#zoom').selectOption('0.5');
+    await t.locator('#night').click();
+    await t.goto(url);
+    await t.evaluate(() => window.panelPage.ready);
+    const kept = await t.evaluate(() => [window.panelPage.night, document.querySelector('#zoom').value, window.panelPage.layout]);
+    check(kept[0] === true && kept[1] === '0.5', 'night and zoom are remembered on this device', kept.join(' '));
+    check(kept[2] === 'cockpit', 'without one in the address the screen\'s layout', String(kept[2]));
+    const painted = await t.evaluate(async () => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      const before = window.panelPage.frameTimes.length;
+      const asi = window.panelPage.gaugeCanvas('Mainpanel!Asi', 0);
+      window.panelPage.receive({ type: 'frame', tick: 1e9, gauges: { 'Mainpanel!Asi': [] } });
+      const blank = !asi.getContext('2d').getImageData(0, 0, asi.width, asi.height).data.some((v) => v !== 0);
+      return { counted: window.panelPage.frameTimes.slice(before).map((f) => f.gauges), blank };
+    });
+    check(painted.counted.join() === '0' && !painted.blank, 'a hidden tab paints nothing', JSON.stringify(painted));
+    await context.close();
+  });
 
   // An operation the page cannot paint is an error it shows, never a silent
   // gap: in the log, on the flash line, and the gauge outlined. (The next

@@ -12,6 +12,8 @@ import { countFrame, flash, showWarnings, updateStatus } from './status.js';
 import { buildShortcutHelp, leverTokens } from './keys.js';
 import { buildFailures, buildScripts, buildSpeeds, buildWindowList, showFailures } from './tools.js';
 import { applyZoom } from './view.js';
+import { keepAwake } from './device.js';
+import { chooseLayout, layoutShows, placeWindows } from './layout.js';
 
 export function onHello(hello) {
   // A host that greets is back for good: the next loss retries quickly again.
@@ -23,6 +25,8 @@ export function onHello(hello) {
   state.catalogue = new Map((hello.catalogue || []).map((row) => [row.token, row]));
   state.values = new Map((hello.catalogue || []).map((row) => [row.token, row.initial]));
   buildPanel(hello.panel);
+  chooseLayout();
+  placeWindows();
   buildWindowList();
   buildFailures(hello.failures || []);
   buildScripts(hello.scenarios || [], hello.situations || []);
@@ -56,12 +60,22 @@ export function onFrame(frame) {
   countFrame();
   state.tick = frame.tick;
   if (typeof frame.seconds === 'number') state.seconds = frame.seconds;
-  if (typeof frame.paused === 'boolean') state.paused = frame.paused;
+  if (typeof frame.paused === 'boolean' && frame.paused !== state.paused) {
+    state.paused = frame.paused;
+    keepAwake();
+  }
   if (typeof frame.speed === 'number') state.speed = frame.speed;
   if (frame.link) state.link = frame.link;
   if (frame.windows) {
-    for (const [ident, open] of Object.entries(frame.windows)) setWindowOpen(Number(ident), !!open);
+    for (const [key, open] of Object.entries(frame.windows)) {
+      const ident = Number(key);
+      const win = state.windows.get(ident);
+      if (win) win.hostOpen = !!open;
+      // The first frame: the layout says what this page shows.
+      setWindowOpen(ident, !state.firstFrame && state.layout ? layoutShows(ident) : !!open);
+    }
     showCovering();
+    applyZoom();
   }
   if (frame.failures) state.failuresOn = new Set(frame.failures);
   if (frame.forced) state.failuresForced = new Set(frame.forced);

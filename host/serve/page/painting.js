@@ -35,9 +35,24 @@ export function reportFaults(gauge) {
   }
 }
 
+// Whether any of the gauge's placements is on a window this page shows.
+export function gaugeShown(gauge) {
+  return gauge.canvases.some((c) => {
+    const win = state.windows.get(c.window);
+    return win && win.open;
+  });
+}
+
 // Paints the gauge now if it has what it needs (true), else once it has.
+// A gauge nobody sees (its windows hidden here, or the tab hidden) keeps its
+// operations and is painted, fetching its bitmaps, when it shows again.
 export function paintGauge(gauge) {
   const seq = ++gauge.seq;
+  if (document.hidden || !gaugeShown(gauge)) {
+    gauge.stale = true;
+    return false;
+  }
+  gauge.stale = false;
   const waits = waitsFor(gauge);
   if (!waits.length) {
     draw(gauge);
@@ -62,6 +77,10 @@ export function draw(gauge) {
     c.ctx.drawImage(first.canvas, 0, 0);
   }
   if (state.enlarged && state.enlarged.gauge === gauge) paintEnlarged();
+}
+
+export function repaintStale() {
+  for (const gauge of state.gauges.values()) if (gauge.stale) paintGauge(gauge);
 }
 
 export function repaintAll() {

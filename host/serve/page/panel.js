@@ -4,7 +4,11 @@
 import { receive, retryNow, send, start } from './connection.js';
 import { $ } from './dom.js';
 import { renderSearch, watch } from './watch_list.js';
-import { draw, idle, waitsFor } from './painting.js';
+import { wireDevice } from './device.js';
+import { pickLayout, screenKind } from './layout.js';
+import { draw, gaugeShown, idle, waitsFor } from './painting.js';
+import { showWindows } from './panel_view.js';
+import { recall } from './prefs.js';
 import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';
 import { closeEnlarged, enlargedOpen, enlargedTarget, openEnlarged } from './enlarged.js';
@@ -47,6 +51,10 @@ function wireControls() {
     setZoom(e.target.value);
     e.target.blur();
   });
+  $('#layout').addEventListener('change', (e) => {
+    pickLayout(e.target.value, showWindows);
+    e.target.blur();
+  });
   $('#tools-toggle').addEventListener('click', () => setTools(document.body.classList.contains('tools-hidden')));
   $('#run-script').addEventListener('click', () => {
     const v = $('#script').value;
@@ -71,7 +79,8 @@ function wireControls() {
   new ResizeObserver(() => {
     if (state.zoom === 'fit') applyZoom();
   }).observe($('#stage'));
-  if (window.matchMedia('(max-width: 900px)').matches) setTools(false);
+  // A phone or tablet gives the panel the whole width; ☰ brings the tools.
+  if (window.matchMedia('(max-width: 900px)').matches || screenKind() !== 'desktop') setTools(false);
 }
 
 // Hooks for the browser test.
@@ -79,7 +88,7 @@ function wireControls() {
 // Repaints every gauge `rounds` times and one gauge `rounds` times from their
 // last operations, and gives the mean time of each in milliseconds.
 function measurePaint(rounds = 20, one = null) {
-  const gauges = [...state.gauges.values()].filter((g) => g.ops.length && !waitsFor(g).length);
+  const gauges = [...state.gauges.values()].filter((g) => g.ops.length && gaugeShown(g) && !waitsFor(g).length);
   const single = (one && state.gauges.get(one)) || gauges[0];
   const time = (list) => {
     const start = performance.now();
@@ -141,6 +150,9 @@ window.panelPage = {
   },
   windowElement: (ident) => (state.windows.get(ident) || {}).div || null,
   windowOpen: (ident) => !!(state.windows.get(ident) || {}).open,
+  get layout() {
+    return state.layout ? state.layout.name : null;
+  },
   setZoom,
   setNight,
   setOverlay,
@@ -157,7 +169,18 @@ window.panelPage = {
   enlargedTarget,
 };
 
+// What this device chose last time.
+state.watched = recall('watched', []).filter(Number.isInteger);
+{
+  // 'fit', or a zoom a step or a pinch left (a number from 0.1 to 6).
+  const zoom = recall('zoom', 'fit');
+  state.zoom = zoom === 'fit' || (Number(zoom) >= 0.1 && Number(zoom) <= 6) ? zoom : 'fit';
+}
+if (recall('night', false) === true) setNight(true);
+
 wireControls();
+
+wireDevice();
 
 wirePointer();
 

@@ -1,6 +1,10 @@
 // The panel's windows: a picture and a canvas for each gauge placed in
 // them, the outlines of the mouse rectangles, the GPS map.
+import { send } from './connection.js';
 import { $, element } from './dom.js';
+import { layoutShows, placeWindows } from './layout.js';
+import { repaintStale } from './painting.js';
+import { applyZoom } from './view.js';
 import { state } from './state.js';
 
 export function buildPanel(panel) {
@@ -24,15 +28,15 @@ export function buildPanel(panel) {
         display: 'none',
       },
     });
-    const win = { info, div, open: false, map: null, background: null };
+    const win = { info, div, open: false, hostOpen: false, map: null, background: null };
     if (info.map) {
       win.map = element('img', { class: 'map', alt: '', draggable: 'false' });
       win.map.style.visibility = 'hidden';
       div.append(win.map);
     }
     if (info.background) {
+      // Fetched when the window first shows on this page.
       win.background = element('img', { class: 'background', alt: '', draggable: 'false' });
-      win.background.src = backgroundUrl(info.ident);
       div.append(win.background);
     }
     const areas = element('div', { class: 'areas' });
@@ -65,7 +69,14 @@ export function buildPanel(panel) {
 }
 
 export function backgroundUrl(ident) {
-  return `background/${ident}${state.night ? '-night' : ''}.png`;
+  return `background/${ident}${state.night ? '-night' : ''}.webp`;
+}
+
+// A window's picture for the lighting now, fetched only while it shows.
+export function showBackground(win) {
+  if (!win.background || !win.open) return;
+  const url = backgroundUrl(win.info.ident);
+  if (win.background.getAttribute('src') !== url) win.background.src = url;
 }
 
 // Where the gauge's values come from while a real simulator flies the
@@ -114,11 +125,38 @@ function addAreaOutlines(layer, g) {
   });
 }
 
+// Shows the windows as the layout now chosen has them (or as the aircraft
+// has them open, without one).
+export function showWindows() {
+  placeWindows();
+  for (const win of state.windows.values())
+    setWindowOpen(win.info.ident, state.layout ? layoutShows(win.info.ident) : win.hostOpen);
+  applyZoom();
+}
+
+// The windows list's switch: a window the aircraft already has as asked
+// (open but left out of this page's layout, or shown by the layout while
+// closed) shows or hides on this page alone; otherwise the aircraft's
+// window opens or closes, for every page.
+export function toggleWindow(win, open) {
+  if (win.hostOpen === open) {
+    setWindowOpen(win.info.ident, open);
+    applyZoom();
+    return;
+  }
+  send({ type: 'window', ident: win.info.ident, open });
+}
+
 export function setWindowOpen(ident, open) {
   const win = state.windows.get(ident);
   if (!win) return;
   win.open = open;
   win.div.style.display = open ? '' : 'none';
+  if (open) {
+    showBackground(win);
+    repaintStale();
+    if (win.map && state.mapSeq !== null) showMap(state.mapSeq);
+  }
   const toggle = document.querySelector(`[data-window-toggle="${ident}"]`);
   if (toggle) {
     toggle.checked = open;
@@ -128,6 +166,9 @@ export function setWindowOpen(ident, open) {
 
 export function showMap(seq) {
   state.mapSeq = seq;
+  // Nobody sees the map: it is fetched when its window shows again.
+  const seen = [...state.windows.values()].some((w) => w.map && w.open);
+  if (!seen || document.hidden) return;
   const url = `map/${seq}.png`;
   const next = new Image();
   next.onload = () => {

@@ -1,6 +1,7 @@
 // The panel builder's tools: the windows, failures, flights and speeds.
 import { send } from './connection.js';
 import { $, element } from './dom.js';
+import { toggleWindow } from './panel_view.js';
 import { state } from './state.js';
 
 export function buildWindowList() {
@@ -10,7 +11,7 @@ export function buildWindowList() {
     const box = element('input', {
       type: 'checkbox',
       'data-window-toggle': win.info.ident,
-      onchange: (e) => send({ type: 'window', ident: win.info.ident, open: e.target.checked }),
+      onchange: (e) => toggleWindow(win, e.target.checked),
     });
     box.checked = win.open;
     list.append(

@@ -1,16 +1,17 @@
 // The view: night lighting, the area outlines, the zoom, the tools panel.
 import { $ } from './dom.js';
 import { repaintAll } from './painting.js';
-import { backgroundUrl } from './panel_view.js';
+import { viewBoxes } from './layout.js';
+import { showBackground } from './panel_view.js';
+import { remember } from './prefs.js';
 import { state } from './state.js';
 
 export function setNight(on) {
   state.night = on;
   document.body.classList.toggle('night', on);
   $('#night').setAttribute('aria-pressed', String(on));
-  for (const win of state.windows.values()) {
-    if (win.background) win.background.src = backgroundUrl(win.info.ident);
-  }
+  for (const win of state.windows.values()) showBackground(win);
+  remember('night', on);
   repaintAll();
 }
 
@@ -26,25 +27,31 @@ export function setTools(show) {
   applyZoom();
 }
 
+// Zooms the windows this page shows, "fit" to the stage: the layout's fill
+// window, else all shown windows (not the empty screen around them).
 export function applyZoom() {
-  const panel = state.hello ? state.hello.panel : { width: 1, height: 1 };
+  const { extent, fit } = viewBoxes();
   const stage = $('#stage');
   let scale;
   if (state.zoom === 'fit') {
     const w = stage.clientWidth - 16;
     const h = stage.clientHeight - 16;
-    scale = Math.max(0.05, Math.min(w / panel.width, h / panel.height));
+    scale = Math.max(0.05, Math.min(w / (fit.right - fit.x), h / (fit.bottom - fit.y)));
   } else {
     scale = Number(state.zoom);
   }
   state.scale = scale;
   const root = $('#panel');
-  root.style.transform = `scale(${scale})`;
+  root.style.transform = `translate(${-extent.x * scale}px, ${-extent.y * scale}px) scale(${scale})`;
   root.style.setProperty('--zoom', String(scale));
   const size = $('#panel-size');
-  size.style.width = `${Math.ceil(panel.width * scale)}px`;
-  size.style.height = `${Math.ceil(panel.height * scale)}px`;
+  size.style.width = `${Math.ceil((extent.right - extent.x) * scale)}px`;
+  size.style.height = `${Math.ceil((extent.bottom - extent.y) * scale)}px`;
   showZoom();
+  if (state.zoom === 'fit' && fit !== extent) {
+    stage.scrollLeft = (fit.x - extent.x) * scale;
+    stage.scrollTop = (fit.y - extent.y) * scale;
+  }
 }
 
 // The zoom list shows the zoom in force, a step's percentage included.
@@ -68,6 +75,7 @@ function showZoom() {
 
 export function setZoom(zoom) {
   state.zoom = zoom;
+  remember('zoom', zoom);
   applyZoom();
 }
 
@@ -87,6 +95,7 @@ export function zoomAround(scale, x, y) {
   const px = (x - before.left) / state.scale;
   const py = (y - before.top) / state.scale;
   state.zoom = Math.min(ZOOM_MOST, Math.max(ZOOM_LEAST, Math.round(scale * 1000) / 1000));
+  remember('zoom', state.zoom);
   applyZoom();
   const after = $('#panel').getBoundingClientRect();
   stage.scrollLeft += after.left + px * state.scale - x;

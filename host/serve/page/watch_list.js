@@ -1,6 +1,7 @@
 // The variable watch list: the catalogue searched, the watched variables'
 // values, and setting them.
 import { send } from './connection.js';
+import { remember } from './prefs.js';
 import { $, element } from './dom.js';
 import { state } from './state.js';
 import { dialValue } from './units.js';
@@ -84,6 +85,7 @@ function unwatch(token) {
 }
 
 export function renderWatch() {
+  remember('watched', state.watched);
   const list = $('#watch');
   list.replaceChildren();
   for (const token of state.watched) {
