@@ -181,7 +181,8 @@ try {
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
   });
 
-  const tablet = await openPage(browser, url, TABLET_LANDSCAPE);
+  // The panel as the aircraft starts (yoke open), not the tablet's own layout.
+  const tablet = await openPage(browser, `${url}?layout=cockpit`, TABLET_LANDSCAPE);
   const { page, cdp } = tablet;
   const hello = await page.evaluate(() => window.panelPage.hello);
   const comToken = hello.catalogue.find((v) => v.name === 'COM 1 frequency').token;
