@@ -4,10 +4,14 @@
 // so that a control that cannot be pressed is never silently so.
 import { send } from './connection.js';
 import { element } from './dom.js';
+import { windowPlace } from './layout.js';
 import { state } from './state.js';
 
-function inside(x, y, info) {
-  return x >= info.x && x < info.x + info.width && y >= info.y && y < info.y + info.height;
+// Whether panel point (x, y) lies on a window where this page shows it (a
+// layout may move a window away from the others).
+function inside(x, y, win) {
+  const at = windowPlace(win);
+  return x >= at.x && x < at.x + win.info.width && y >= at.y && y < at.y + win.info.height;
 }
 
 // The pressing rectangles of open windows below `upper` whose centre lies
@@ -21,9 +25,10 @@ function coveredBy(upper, order) {
       for (const a of g.areas) {
         if (!a.press) continue;
         const [l, t, r, b] = a.box;
-        const x = win.info.x + g.x + (((l + r) / 2) * g.width) / fw;
-        const y = win.info.y + g.y + (((t + b) / 2) * g.height) / fh;
-        if (inside(x, y, upper.info)) count += 1;
+        const at = windowPlace(win);
+        const x = at.x + g.x + (((l + r) / 2) * g.width) / fw;
+        const y = at.y + g.y + (((t + b) / 2) * g.height) / fh;
+        if (inside(x, y, upper)) count += 1;
       }
     }
   });

@@ -6,6 +6,7 @@ import { layoutShows, placeWindows } from './layout.js';
 import { repaintStale } from './painting.js';
 import { applyZoom } from './view.js';
 import { state } from './state.js';
+import { showCovering } from './covering.js';
 
 export function buildPanel(panel) {
   const root = $('#panel');
@@ -131,6 +132,7 @@ export function showWindows() {
   placeWindows();
   for (const win of state.windows.values())
     setWindowOpen(win.info.ident, state.layout ? layoutShows(win.info.ident) : win.hostOpen);
+  showCovering();
   applyZoom();
 }
 
@@ -141,6 +143,7 @@ export function showWindows() {
 export function toggleWindow(win, open) {
   if (win.hostOpen === open) {
     setWindowOpen(win.info.ident, open);
+    showCovering();
     applyZoom();
     return;
   }
