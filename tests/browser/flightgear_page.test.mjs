@@ -16,32 +16,14 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import readline from 'node:readline';
 import { chromium } from 'playwright-core';
+import { check, parseArgs, results, startServer, stopServer } from './harness.mjs';
 
-const NAMES = ['panelhost', 'config', 'modules', 'source', 'out', 'chromium'];
-const args = { chromium: '/usr/bin/chromium' };
-for (let i = 2; i < process.argv.length; i += 2) {
-  const name = process.argv[i].replace(/^--/, '');
-  if (!NAMES.includes(name) || i + 1 >= process.argv.length) {
-    console.error('usage: node flightgear_page.test.mjs --panelhost PATH --config PATH --modules DIR --source DIR --out DIR');
-    process.exit(2);
-  }
-  args[name] = path.resolve(process.argv[i + 1]);
-}
+const args = parseArgs('flightgear_page.test.mjs', ['source']);
 if (!fs.existsSync('/usr/games/fgfs') || !fs.existsSync('/usr/bin/xvfb-run')) {
   console.log('skipped: FlightGear is not installed (bash scripts/setup.sh flightgear)');
   process.exit(77);
 }
-fs.mkdirSync(args.out, { recursive: true });
-
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-  if (!ok) failures += 1;
-  return ok;
-}
-
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function freePort() {
@@ -106,20 +88,8 @@ try {
   await waitFor('FlightGear runs its engine', 120000, async () => (await property(fgPort, '/engines/engine[0]/rpm')) > 1500);
   console.log(`fgfs ready after ${((Date.now() - begun) / 1000).toFixed(1)} s`);
 
-  server = spawn(
-    args.panelhost,
-    ['serve', args.config, '--port', '0', '--modules', args.modules, '--flightgear', `127.0.0.1:${fgPort}`],
-    { detached: true, stdio: ['ignore', 'pipe', 'inherit'] },
-  );
-  const url = await new Promise((resolve, reject) => {
-    const lines = readline.createInterface({ input: server.stdout });
-    lines.on('line', (line) => {
-      const m = /^serving (http:\/\/\S+\/)\s*$/.exec(line);
-      if (m) resolve(m[1]);
-      else console.log(`panelhost: ${line}`);
-    });
-    server.once('exit', (code) => reject(new Error(`panelhost ended (${code}) before serving`)));
-  });
+  server = startServer(args, { paused: false, options: ['--flightgear', `127.0.0.1:${fgPort}`] });
+  const url = await server.url;
 
   browser = await chromium.launch({
     executablePath: args.chromium,
@@ -190,7 +160,7 @@ try {
   check(false, 'the flight ran to its end', (e && e.stack) || String(e));
 } finally {
   if (browser) await browser.close();
-  await stopGroup(server);
+  if (server) await stopServer(server);
   await stopGroup(fgfs);
 }
-process.exit(failures ? 1 : 0);
+process.exit(results.failures ? 1 : 0);

@@ -7,102 +7,20 @@
 //
 // Prints one line per check and the measured figures; exits 0 when every
 // check held, 1 otherwise.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import readline from 'node:readline';
 import { chromium } from 'playwright-core';
 import pngjs from 'pngjs';
+import { check, group, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
 
 const { PNG } = pngjs;
 
-// ---------------------------------------------------------------- arguments
-
-function parseArgs(argv) {
-  const args = { chromium: '/usr/bin/chromium' };
-  for (let i = 0; i < argv.length; i++) {
-    const name = argv[i].replace(/^--/, '');
-    if (!['panelhost', 'config', 'modules', 'out', 'chromium'].includes(name) || i + 1 >= argv.length) {
-      console.error(`usage: node live_panel.test.mjs --panelhost PATH --config PATH --modules DIR --out DIR [--chromium PATH]`);
-      process.exit(2);
-    }
-    args[name] = path.resolve(argv[++i]);
-  }
-  for (const k of ['panelhost', 'config', 'modules', 'out']) {
-    if (!args[k]) {
-      console.error(`live_panel: --${k} is needed`);
-      process.exit(2);
-    }
-  }
-  return args;
-}
-
-const args = parseArgs(process.argv.slice(2));
-fs.mkdirSync(args.out, { recursive: true });
-
-// ---------------------------------------------------------------- checks
-
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-  if (!ok) failures += 1;
-  return ok;
-}
-
-// Runs a group of checks; an exception fails the group, not the run.
-async function group(name, body) {
-  console.log(`# ${name}`);
-  try {
-    await body();
-  } catch (e) {
-    check(false, `${name} ran to its end`, (e && e.stack) || String(e));
-  }
-}
-
-// ---------------------------------------------------------------- the server
+const args = parseArgs('live_panel.test.mjs');
 
 function startServer(port = 0, options = []) {
-  const child = spawn(
-    args.panelhost,
-    ['serve', args.config, '--port', String(port), '--modules', args.modules, '--paused', ...options],
-    { stdio: ['ignore', 'pipe', 'pipe'] },
-  );
-  const log = [];
-  child.stderr.on('data', (d) => log.push(d.toString()));
-  const url = new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the server printed no address within 30 s')), 30000);
-    const lines = readline.createInterface({ input: child.stdout });
-    lines.once('line', (line) => {
-      clearTimeout(timer);
-      const m = /^serving (http:\/\/\S+\/)\s*$/.exec(line);
-      if (m) resolve(m[1]);
-      else reject(new Error(`unexpected first line: ${line}`));
-      lines.on('line', (l) => log.push(`${l}\n`));
-    });
-    child.once('exit', (code, signal) => {
-      clearTimeout(timer);
-      reject(new Error(`the server ended (${code ?? signal}) before serving: ${log.join('')}`));
-    });
-  });
-  return { child, url, log };
-}
-
-// SIGTERM, and the exit awaited (SIGKILL after 10 s).
-function stopServer(server) {
-  return new Promise((resolve) => {
-    const { child } = server;
-    if (child.exitCode !== null || child.signalCode !== null) {
-      resolve({ code: child.exitCode, signal: child.signalCode });
-      return;
-    }
-    const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
-    child.once('exit', (code, signal) => {
-      clearTimeout(timer);
-      resolve({ code, signal });
-    });
-    child.kill('SIGTERM');
-  });
+  return serve(args, { port, options });
 }
 
 // ---------------------------------------------------------------- pictures
@@ -793,5 +711,5 @@ try {
   check(end.code === 0 || end.signal === 'SIGTERM', 'the server ended on SIGTERM', `code ${end.code} signal ${end.signal}`);
 }
 
-console.log(failures ? `live panel: ${failures} check(s) failed` : 'live panel: every check held');
-process.exit(failures ? 1 : 0);
+console.log(results.failures ? `live panel: ${results.failures} check(s) failed` : 'live panel: every check held');
+process.exit(results.failures ? 1 : 0);

@@ -19,38 +19,16 @@
 //
 //   node page_load.bench.mjs --panelhost build/bin/panelhost \
 //       --config build/aircraft/demo/panel.cfg --modules build/gauges --out DIR
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import readline from 'node:readline';
 import { chromium } from 'playwright-core';
+import { check, parseArgs, results, startServer as serve } from './harness.mjs';
 
-function parseArgs(argv) {
-  const args = { chromium: '/usr/bin/chromium' };
-  for (let i = 0; i < argv.length; i++) {
-    const name = argv[i].replace(/^--/, '');
-    if (!['panelhost', 'config', 'modules', 'out', 'chromium'].includes(name) || i + 1 >= argv.length) {
-      console.error('usage: node page_load.bench.mjs --panelhost PATH --config PATH --modules DIR --out DIR [--chromium PATH]');
-      process.exit(2);
-    }
-    args[name] = path.resolve(argv[++i]);
-  }
-  for (const k of ['panelhost', 'config', 'modules', 'out']) {
-    if (!args[k]) {
-      console.error(`page_load: --${k} is needed`);
-      process.exit(2);
-    }
-  }
-  return args;
-}
+const args = parseArgs('page_load.bench.mjs');
 
-const args = parseArgs(process.argv.slice(2));
-fs.mkdirSync(args.out, { recursive: true });
-
-let failures = 0;
+// A sanity bound held or not (never a goal).
 function sane(ok, what, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}: ${detail}`);
-  if (!ok) failures += 1;
+  check(ok, what, detail);
 }
 
 // The devices: their screens as the page sees them.
@@ -62,21 +40,7 @@ const DEVICES = {
 };
 
 function startServer() {
-  const child = spawn(args.panelhost, ['serve', args.config, '--port', '0', '--modules', args.modules], {
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  const log = [];
-  child.stderr.on('data', (d) => log.push(d.toString()));
-  const url = new Promise((resolve, reject) => {
-    const lines = readline.createInterface({ input: child.stdout });
-    lines.once('line', (line) => {
-      const m = /^serving (http:\/\/\S+\/)\s*$/.exec(line);
-      if (m) resolve(m[1]);
-      else reject(new Error(`unexpected first line: ${line}`));
-    });
-    child.once('exit', (code) => reject(new Error(`the server ended (${code}): ${log.join('')}`)));
-  });
-  return { child, url };
+  return serve(args, { paused: false });
 }
 
 // Every request a page makes and the bytes it received (headers and body),
@@ -272,10 +236,9 @@ try {
     await warm.context.close();
   }
 } catch (e) {
-  console.log(`FAIL the benchmark ran to its end: ${(e && e.stack) || e}`);
-  failures += 1;
+  check(false, 'the benchmark ran to its end', (e && e.stack) || String(e));
 } finally {
   if (browser) await browser.close();
   server.child.kill('SIGTERM');
 }
-process.exit(failures ? 1 : 0);
+process.exit(results.failures ? 1 : 0);

@@ -9,89 +9,14 @@
 //
 // Prints one line per check; exits 0 when every check held, 1 otherwise.
 // Screenshots of each screen go to DIR as touch_*.png.
-import { spawn } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
-import readline from 'node:readline';
 import { chromium } from 'playwright-core';
+import { check, group, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
 
-function parseArgs(argv) {
-  const args = { chromium: '/usr/bin/chromium' };
-  for (let i = 0; i < argv.length; i++) {
-    const name = argv[i].replace(/^--/, '');
-    if (!['panelhost', 'config', 'modules', 'out', 'chromium'].includes(name) || i + 1 >= argv.length) {
-      console.error('usage: node touch.test.mjs --panelhost PATH --config PATH --modules DIR --out DIR [--chromium PATH]');
-      process.exit(2);
-    }
-    args[name] = path.resolve(argv[++i]);
-  }
-  for (const k of ['panelhost', 'config', 'modules', 'out']) {
-    if (!args[k]) {
-      console.error(`touch: --${k} is needed`);
-      process.exit(2);
-    }
-  }
-  return args;
-}
-
-const args = parseArgs(process.argv.slice(2));
-fs.mkdirSync(args.out, { recursive: true });
-
-let failures = 0;
-function check(ok, what, detail = '') {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-  if (!ok) failures += 1;
-  return ok;
-}
-
-async function group(name, body) {
-  console.log(`# ${name}`);
-  try {
-    await body();
-  } catch (e) {
-    check(false, `${name} ran to its end`, (e && e.stack) || String(e));
-  }
-}
-
-// ---------------------------------------------------------------- the server
+const args = parseArgs('touch.test.mjs');
 
 function startServer(port = 0) {
-  const child = spawn(args.panelhost, ['serve', args.config, '--port', String(port), '--modules', args.modules, '--paused'], {
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  const log = [];
-  child.stderr.on('data', (d) => log.push(d.toString()));
-  const url = new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the server printed no address within 30 s')), 30000);
-    const lines = readline.createInterface({ input: child.stdout });
-    lines.once('line', (line) => {
-      clearTimeout(timer);
-      const m = /^serving (http:\/\/\S+\/)\s*$/.exec(line);
-      if (m) resolve(m[1]);
-      else reject(new Error(`unexpected first line: ${line}`));
-    });
-    child.once('exit', (code, signal) => {
-      clearTimeout(timer);
-      reject(new Error(`the server ended (${code ?? signal}) before serving: ${log.join('')}`));
-    });
-  });
-  return { child, url, log };
-}
-
-function stopServer(server, signal = 'SIGTERM') {
-  return new Promise((resolve) => {
-    const { child } = server;
-    if (child.exitCode !== null || child.signalCode !== null) {
-      resolve();
-      return;
-    }
-    const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
-    child.once('exit', () => {
-      clearTimeout(timer);
-      resolve();
-    });
-    child.kill(signal);
-  });
+  return serve(args, { port });
 }
 
 // ---------------------------------------------------------------- page helpers
@@ -462,5 +387,5 @@ try {
   await stopServer(server);
 }
 
-console.log(failures ? `touch: ${failures} check(s) failed` : 'touch: every check held');
-process.exit(failures ? 1 : 0);
+console.log(results.failures ? `touch: ${results.failures} check(s) failed` : 'touch: every check held');
+process.exit(results.failures ? 1 : 0);
