@@ -132,6 +132,7 @@ protected:
         std::cout << "fgfs ready on " << address << " after " << start_seconds_ << " s" << std::endl;
     }
     static void TearDownTestSuite() {
+        link_.reset();
         if (fgfs_ <= 0) return;
         kill(-fgfs_, SIGTERM);
         for (int i = 0; i < 100 && waitpid(fgfs_, nullptr, WNOHANG) == 0; ++i) std::this_thread::sleep_for(100ms);
@@ -143,9 +144,14 @@ protected:
     void SetUp() override {
         if (!flightgear_installed()) GTEST_SKIP() << "FlightGear is not installed (scripts/setup.sh flightgear)";
         ASSERT_GT(fgfs_, 0) << "fgfs did not start (see build/flightgear_real_test.log)";
-        map_ = std::make_shared<const PropertyMap>(panel::flightgear::read_property_map(
-            kMapFile, panel::model::make_aircraft_source()->catalogue()));
-        link_ = std::make_shared<FlightGearLink>("127.0.0.1", port_, map_->paths);
+        // One link for the whole suite, as one panel has: FlightGear tells a
+        // change to one of the connections listening to a property, and a
+        // closed one lingers on its side for a while.
+        if (!link_) {
+            map_ = std::make_shared<const PropertyMap>(panel::flightgear::read_property_map(
+                kMapFile, panel::model::make_aircraft_source()->catalogue()));
+            link_ = std::make_shared<FlightGearLink>("127.0.0.1", port_, map_->paths);
+        }
         auto map = map_;
         auto link = link_;
         loop_ = std::make_unique<panel::serve::UpdateLoop>(
@@ -168,12 +174,13 @@ protected:
     }
     double var(uint32_t token) { return loop_->host().variables().get(token); }
     double fg(const std::string& path) { return number(read_property(port_, path)); }
+    static size_t com2() { return *map_->variable(::sim::kVarCom2Frequency)->property; }
 
     static inline pid_t fgfs_ = 0;
     static inline uint16_t port_ = 0;
     static inline double start_seconds_ = 0;
-    std::shared_ptr<const PropertyMap> map_;
-    std::shared_ptr<FlightGearLink> link_;
+    static inline std::shared_ptr<const PropertyMap> map_;
+    static inline std::shared_ptr<FlightGearLink> link_;
     std::unique_ptr<panel::serve::UpdateLoop> loop_;
 };
 
@@ -294,7 +301,8 @@ TEST_F(RealFlightGear, AChangeInFlightGearReachesThePanelAtItsNextFrames) {
             << "FlightGear did not take COM 2 " << mhz;
         ASSERT_TRUE(cycle_until([&] { return var(::sim::kVarCom2Frequency) == bcd; }))
             << "COM 2 " << mhz << " did not reach the panel: link state " << static_cast<int>(link_->status().state)
-            << ", " << link_->status().changes << " changes heard";
+            << ", " << link_->status().changes << " changes heard, the link holds "
+            << link_->value(com2()).value_or(-1) << ", the panel " << std::hex << var(::sim::kVarCom2Frequency);
         delays.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - sent).count());
     }
     std::cout << "FlightGear change -> panel variable:";

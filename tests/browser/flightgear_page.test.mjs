@@ -16,8 +16,7 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { check, parseArgs, results, startServer, stopServer } from './harness.mjs';
+import { check, launchChromium, parseArgs, results, startServer, stopServer } from './harness.mjs';
 
 const args = parseArgs('flightgear_page.test.mjs', ['source']);
 if (!fs.existsSync('/usr/games/fgfs') || !fs.existsSync('/usr/bin/xvfb-run')) {
@@ -91,11 +90,7 @@ try {
   server = startServer(args, { paused: false, options: ['--flightgear', `127.0.0.1:${fgPort}`] });
   const url = await server.url;
 
-  browser = await chromium.launch({
-    executablePath: args.chromium,
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  browser = await launchChromium(args);
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   await page.goto(url);
   await page.waitForFunction(() => window.panelPage && window.panelPage.hello, null, { timeout: 60000 });

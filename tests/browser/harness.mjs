@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
+import { chromium } from 'playwright-core';
 
 // --panelhost PATH --config PATH --modules DIR --out DIR [--chromium PATH],
 // and the script's own (`extra`: more required names); paths made absolute
@@ -97,5 +98,15 @@ export function stopServer(server, signal = 'SIGTERM') {
       resolve({ code, signal: sig });
     });
     child.kill(signal);
+  });
+}
+
+// Debian's Chromium, headless (without its sandbox when run as root, which
+// the sandbox refuses).
+export function launchChromium(args) {
+  return chromium.launch({
+    executablePath: args.chromium,
+    headless: true,
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
   });
 }

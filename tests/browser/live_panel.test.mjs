@@ -11,9 +11,8 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import pngjs from 'pngjs';
-import { check, group, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
+import { check, group, launchChromium, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
 
 const { PNG } = pngjs;
 
@@ -141,11 +140,7 @@ process.on('SIGTERM', stopOnSignal);
 try {
   const url = await server.url;
   console.log(`# server at ${url}`);
-  browser = await chromium.launch({
-    executablePath: args.chromium,
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  browser = await launchChromium(args);
 
   // A desktop with room for the whole panel at 100%.
   const desktop = await browser.newContext({ viewport: { width: 2400, height: 1800 }, deviceScaleFactor: 1 });

@@ -21,8 +21,7 @@
 //       --config build/aircraft/demo/panel.cfg --modules build/gauges --out DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { check, parseArgs, results, startServer as serve } from './harness.mjs';
+import { check, launchChromium, parseArgs, results, startServer as serve } from './harness.mjs';
 
 const args = parseArgs('page_load.bench.mjs');
 
@@ -179,11 +178,7 @@ let browser = null;
 try {
   const url = await server.url;
   console.log(`# server at ${url} (fresh, the aircraft flying)`);
-  browser = await chromium.launch({
-    executablePath: args.chromium,
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  browser = await launchChromium(args);
 
   // The first page on the fresh server: a tablet held across.
   const fresh = await load(browser, url, 'tablet-landscape');

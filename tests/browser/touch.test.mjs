@@ -10,8 +10,7 @@
 // Prints one line per check; exits 0 when every check held, 1 otherwise.
 // Screenshots of each screen go to DIR as touch_*.png.
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { check, group, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
+import { check, group, launchChromium, parseArgs, results, startServer as serve, stopServer } from './harness.mjs';
 
 const args = parseArgs('touch.test.mjs');
 
@@ -100,11 +99,7 @@ process.on('SIGINT', async () => {
 try {
   const url = await server.url;
   console.log(`# server at ${url}`);
-  browser = await chromium.launch({
-    executablePath: args.chromium,
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  browser = await launchChromium(args);
 
   // The panel as the aircraft starts (yoke open), not the tablet's own layout.
   const tablet = await openPage(browser, `${url}?layout=cockpit`, TABLET_LANDSCAPE);
