@@ -239,6 +239,7 @@ protected:
         options.first_retry = 20ms;
         options.longest_retry = 100ms;
         options.settle = 100ms;
+        options.refresh = refresh_;
         options.report = [this](const std::string& text) {
             std::lock_guard lock(reports_mutex_);
             reports_.push_back(text);
@@ -272,6 +273,7 @@ protected:
         return reports_;
     }
 
+    std::chrono::milliseconds refresh_{0};  // the link's refresh: none unless a test asks
     std::shared_ptr<const PropertyMap> map_;
     std::unique_ptr<StandInFlightGear> fg_;
     std::shared_ptr<FlightGearLink> link_;
@@ -392,6 +394,17 @@ TEST_F(FlightGearLinkTest, TheKeyAtStartCranksFlightGearsStarter) {
     loop_->cycle();
     EXPECT_TRUE(StandInFlightGear::wait_for([&] { return fg_->get(starter) == json(0.0); }));
     EXPECT_TRUE(cycle_until([&] { return var(::sim::kVarMagnetoSwitch) == ::sim::kMagnetoBoth; }));
+}
+
+TEST_F(FlightGearLinkTest, AChangeFlightGearLeftUntoldIsFoundAtTheNextRefresh) {
+    refresh_ = 200ms;
+    loop_.reset();
+    connect(fg_->port());
+    ASSERT_TRUE(cycle_until([&] { return connected() && shows_flight(); }));
+    fg_->set_unheard("/instrumentation/comm[1]/frequencies/selected-mhz", 125.2);
+    EXPECT_TRUE(cycle_until([&] { return var(::sim::kVarCom2Frequency) == 0x2520; }));
+    // Asking again writes nothing to FlightGear.
+    for (const json& c : fg_->commands()) ADD_FAILURE() << "wrote " << c.dump();
 }
 
 TEST_F(FlightGearLinkTest, TheLastWriteWinsEitherWay) {

@@ -122,7 +122,11 @@ struct StandInFlightGear::State {
                 if (!m.is_object()) continue;
                 std::string command = m.value("command", "");
                 std::string node = m.value("node", "");
-                if (command == "addListener") {
+                if (command == "get") {
+                    std::lock_guard lock(mutex);
+                    auto it = tree.find(flightgear::plain_path(node));
+                    if (it != tree.end()) push(l, json{{"path", node}, {"value", it->second}}.dump());
+                } else if (command == "addListener") {
                     l->paths.insert(flightgear::plain_path(node));
                     std::lock_guard lock(mutex);
                     auto it = tree.find(flightgear::plain_path(node));
@@ -181,11 +185,13 @@ StandInFlightGear::~StandInFlightGear() {
 uint16_t StandInFlightGear::port() const { return state_->acceptor.local_endpoint().port(); }
 
 void StandInFlightGear::set(const std::string& path, const json& value) {
-    {
-        std::lock_guard lock(state_->mutex);
-        state_->tree[flightgear::plain_path(path)] = value;
-    }
+    set_unheard(path, value);
     state_->on_thread([&] { state_->changed(path, value); });
+}
+
+void StandInFlightGear::set_unheard(const std::string& path, const json& value) {
+    std::lock_guard lock(state_->mutex);
+    state_->tree[flightgear::plain_path(path)] = value;
 }
 
 json StandInFlightGear::get(const std::string& path) const {

@@ -27,6 +27,9 @@ public:
     uint16_t port() const;
     // A property changes (made when new), and every listener hears it.
     void set(const std::string& path, const nlohmann::json& value);
+    // A change FlightGear makes and does not tell its listeners of (a real
+    // one, busy, sometimes does not).
+    void set_unheard(const std::string& path, const nlohmann::json& value);
     nlohmann::json get(const std::string& path) const;
     // Text sent as it is to every listener.
     void send_raw(const std::string& text);

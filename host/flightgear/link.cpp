@@ -96,6 +96,7 @@ public:
 
     static net::awaitable<void> check_silent(FlightGearLink& link, tcp::resolver::results_type endpoints,
                                              std::shared_ptr<void> connection);
+    static net::awaitable<void> refresh(FlightGearLink& link, std::shared_ptr<void> connection);
 
     void start_writing() {
         if (writing || !ws || outbox.empty()) return;
@@ -116,6 +117,21 @@ public:
         if (stream == ws) writing = false;
     }
 };
+
+// Every property asked for again, now and then, for as long as the
+// connection lasts: FlightGear answers each `get` with its value, as it
+// sends a change.
+net::awaitable<void> FlightGearLink::Session::refresh(FlightGearLink& l, std::shared_ptr<void> connection) {
+    net::steady_timer timer(co_await net::this_coro::executor);
+    for (;;) {
+        timer.expires_after(l.options_.refresh);
+        co_await timer.async_wait(net::use_awaitable);
+        if (l.session_->ws != connection) co_return;
+        for (const std::string& path : l.paths_)
+            l.session_->outbox.push_back(json{{"command", "get"}, {"node", path}}.dump());
+        l.session_->start_writing();
+    }
+}
 
 net::awaitable<void> FlightGearLink::Session::check_silent(FlightGearLink& l, tcp::resolver::results_type endpoints,
                                                            std::shared_ptr<void> connection) {
@@ -215,6 +231,7 @@ FlightGearLink::FlightGearLink(std::string host, uint16_t port, std::vector<std:
                 session_->start_writing();
                 // Whatever sent nothing by then is looked up over HTTP.
                 net::co_spawn(ex, Session::check_silent(*this, endpoints, ws), net::detached);
+                if (options_.refresh.count() > 0) net::co_spawn(ex, Session::refresh(*this, ws), net::detached);
                 {
                     std::lock_guard lock(mutex_);
                     status_.state = LinkStatus::State::Connected;

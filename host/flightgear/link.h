@@ -56,6 +56,10 @@ struct LinkOptions {
     // How long after listening starts a property that sent nothing is read
     // over HTTP.
     std::chrono::milliseconds settle{2000};
+    // How often every property's value is asked for again: a busy FlightGear
+    // now and then leaves a change untold to a listener, and a value that
+    // changes once would stay stale. 0: never.
+    std::chrono::milliseconds refresh{5000};
     // Each report, on the link's thread (the serve command prints them).
     std::function<void(const std::string&)> report;
 };
