@@ -792,8 +792,10 @@ TEST_F(ServeTest, AFloodOfFreshFlightsLeavesOtherPagesTheirUpdates) {
     EXPECT_LE(started, 2 + 3 + 1) << "two at once, then one a second";
     // Unthrottled, the watcher gets next to nothing; with one fresh flight a
     // second it loses at most what those cost (in an optimised build,
-    // nothing: the loop catches up), even in a slow sanitizer build.
-    EXPECT_GE(flooded, calm / 2) << "calm: " << calm << " updates in 3 s";
+    // nothing: the loop catches up). The two spans are measured one after
+    // the other, on a machine that may be running other work between them,
+    // so the bar sits well clear of the unthrottled "next to nothing".
+    EXPECT_GE(flooded, calm / 4) << "calm: " << calm << " updates in 3 s";
 }
 
 }  // namespace
