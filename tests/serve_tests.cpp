@@ -314,6 +314,8 @@ TEST_F(ServeTest, AClickOnTheComKnobTunesTheRadioForEveryPage) {
 }
 
 TEST_F(ServeTest, BadRequestsAreAnsweredAndClosed) {
+    std::string too_many = "257-opaque";
+    for (int i = 0; i < 256; ++i) too_many += ",257-opaque";
     struct Case {
         const char* what;
         std::string request;
@@ -330,6 +332,12 @@ TEST_F(ServeTest, BadRequestsAreAnsweredAndClosed) {
              "/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 404"},
         {"a bitmap of no module", "GET /bitmap/..%2Fx/1/opaque.png HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a bundle of no module", "GET /bitmaps/Nothing/257-opaque.bin HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a bundle item without its kind", "GET /bitmaps/Radios/257.bin HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a bundle of too many", "GET /bitmaps/Radios/" + too_many + ".bin HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 404"},
         {"another method", "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 405"},
         {"a WebSocket elsewhere",
          "GET /other HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
@@ -738,6 +746,23 @@ TEST_F(ServeTest, PicturesGoInSmallFormsThatHoldThem) {
         }
     }
     EXPECT_EQ(compared, 6);
+
+    // A bundle: each bitmap after its length, in the order asked, the same
+    // bytes as alone; one the module lacks as a length of zero.
+    const std::string bundle =
+        body(raw("GET /bitmaps/Radios/257-transparent," + std::to_string(panel::limits::kBitmapIdMax) +
+                 "-opaque,368-mask-night.bin" + tail));
+    std::vector<std::string> parts;
+    for (size_t at = 0; at + 4 <= bundle.size();) {
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bundle[at + i])); };
+        const uint32_t n = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        parts.push_back(bundle.substr(at + 4, n));
+        at += 4 + n;
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0], body(raw("GET /bitmap/Radios/257/transparent.png" + tail)));
+    EXPECT_EQ(parts[1], "");
+    EXPECT_EQ(parts[2], body(raw("GET /bitmap/Radios/368/mask-night.png" + tail)));
 }
 
 // Counts the watched variable's updates a page gets in `span`.

@@ -180,19 +180,18 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
     path = path.substr(0, path.find('?'));
     auto starts = [&](std::string_view prefix) { return path.substr(0, prefix.size()) == prefix; };
     Job job;
+    if (starts("/bitmaps/")) return fetch_bundle(path.substr(9), std::move(reply));
     if (starts("/bitmap/")) {
         // MODULE/ID/KIND[-night].png
         std::string_view rest = path.substr(8);
         size_t slash = rest.find('/'), second = slash == std::string_view::npos ? slash : rest.find('/', slash + 1);
         if (second == std::string_view::npos) return reply({});
         const Module* module = loop_.host().module(std::string(rest.substr(0, slash)));
-        auto id = whole_number(rest.substr(slash + 1, second - slash - 1), static_cast<uint32_t>(limits::kBitmapIdMax));
-        auto file = png_name(rest.substr(second + 1));
-        std::optional<render::SurfaceKind> kind = surface_kind(file ? file->first : std::string_view());
-        if (module == nullptr || !id || !kind || module->resources().bitmap(*id) == nullptr) return reply({});
-        job = {Job::What::Bitmap, "bitmap/" + module->name() + "/" + std::to_string(*id) + "/" +
-                                      std::to_string(static_cast<int>(*kind)) + (file->second ? "/night" : ""),
-               module->path(), *id, *kind, file->second, {}, nullptr};
+        std::optional<Job> bitmap =
+            module ? bitmap_job(*module, rest.substr(slash + 1, second - slash - 1), rest.substr(second + 1), ".png")
+                   : std::nullopt;
+        if (!bitmap) return reply({});
+        job = std::move(*bitmap);
     } else if (starts("/background/")) {
         // IDENT.png or IDENT-night.png, or .webp
         auto file = png_name(path.substr(12));
@@ -245,6 +244,82 @@ void PanelFiles::fetch(std::string_view path, Reply reply) {
     }
     if (auto it = made_.find(job.key); it != made_.end()) return reply({it->second, {}});
     prepare(std::move(job), std::move(reply));
+}
+
+std::optional<PanelFiles::Job> PanelFiles::bitmap_job(const Module& module, std::string_view id_text,
+                                                      std::string_view kind_text, std::string_view extension) const {
+    auto id = whole_number(id_text, static_cast<uint32_t>(limits::kBitmapIdMax));
+    auto file = png_name(kind_text, extension);
+    std::optional<render::SurfaceKind> kind = surface_kind(file ? file->first : std::string_view());
+    if (!id || !kind || module.resources().bitmap(*id) == nullptr) return std::nullopt;
+    return Job{Job::What::Bitmap,
+               "bitmap/" + module.name() + "/" + std::to_string(*id) + "/" + std::to_string(static_cast<int>(*kind)) +
+                   (file->second ? "/night" : ""),
+               module.path(),
+               *id,
+               *kind,
+               file->second,
+               {},
+               nullptr};
+}
+
+// MODULE/ID-KIND[-night],ID-KIND[-night],....bin: many of a module's bitmaps
+// in one answer, so that a page's first frame costs a request per module
+// rather than one per bitmap. Each bitmap comes as its four-byte length
+// (big-endian) and its PNG, in the order asked; one that cannot be had (no
+// such bitmap, its file unreadable) as a length of zero.
+void PanelFiles::fetch_bundle(std::string_view rest, Reply reply) {
+    const size_t slash = rest.find('/');
+    if (slash == std::string_view::npos || rest.size() < slash + 5 || rest.substr(rest.size() - 4) != ".bin")
+        return reply({});
+    const Module* module = loop_.host().module(std::string(rest.substr(0, slash)));
+    if (module == nullptr) return reply({});
+    std::string_view list = rest.substr(slash + 1, rest.size() - slash - 5);
+    std::vector<std::optional<Job>> jobs;
+    for (size_t at = 0; at <= list.size();) {
+        size_t comma = std::min(list.find(',', at), list.size());
+        std::string_view item = list.substr(at, comma - at);
+        const size_t dash = item.find('-');
+        if (dash == std::string_view::npos || jobs.size() == kBundleMost) return reply({});
+        jobs.push_back(bitmap_job(*module, item.substr(0, dash), item.substr(dash + 1), ""));
+        at = comma + 1;
+    }
+    struct Gathering {
+        std::vector<std::shared_ptr<const std::string>> parts;
+        size_t waiting = 0;
+        Reply reply;
+    };
+    auto gathering = std::make_shared<Gathering>();
+    gathering->parts.resize(jobs.size());
+    gathering->waiting = jobs.size() + 1;
+    gathering->reply = std::move(reply);
+    auto done = [gathering] {
+        if (--gathering->waiting > 0) return;
+        auto body = std::make_shared<std::string>();
+        for (const auto& part : gathering->parts) {
+            const uint32_t n = part ? static_cast<uint32_t>(part->size()) : 0;
+            const char length[4] = {static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                                    static_cast<char>(n)};
+            body->append(length, 4);
+            if (part) body->append(*part);
+        }
+        gathering->reply({Resource{std::move(body), "application/octet-stream", true}, {}});
+    };
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (!jobs[i]) {
+            done();
+            continue;
+        }
+        auto keep = [gathering, i, done](const Answer& answer) {
+            if (answer.resource) gathering->parts[i] = answer.resource->body;
+            done();
+        };
+        if (auto it = made_.find(jobs[i]->key); it != made_.end())
+            keep({it->second, {}});
+        else
+            prepare(std::move(*jobs[i]), keep);
+    }
+    done();
 }
 
 void PanelFiles::prepare(Job job, Reply reply) {

@@ -1,6 +1,7 @@
 // What the live panel serves over HTTP: the page's files (built into the
-// host), the modules' bitmaps as PNG, the windows' backgrounds, the GPS
-// window's moving map and the fonts the panel's texts use.
+// host), the modules' bitmaps as PNG (one by one, or many of a module's in
+// one bundle), the windows' backgrounds, the GPS window's moving map and the
+// fonts the panel's texts use.
 //
 // Bitmaps, backgrounds and fonts are prepared once, on a thread of their
 // own (the update loop never waits for one), and kept: every response
@@ -20,6 +21,10 @@
 
 #include "host/render/gauge_renderer.h"
 #include "host/serve/picture_worker.h"
+
+namespace panel {
+class Module;
+}  // namespace panel
 
 namespace panel::serve {
 
@@ -70,6 +75,11 @@ public:
 
 private:
     struct Job;
+    // The most bitmaps one bundle answers.
+    static constexpr size_t kBundleMost = 256;
+    std::optional<Job> bitmap_job(const Module& module, std::string_view id, std::string_view kind,
+                                  std::string_view extension) const;
+    void fetch_bundle(std::string_view rest, Reply reply);
     void prepare(Job job, Reply reply);
     void finish(const std::string& key, Answer answer);
     std::optional<Resource> map_picture();

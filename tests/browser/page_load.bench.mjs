@@ -54,7 +54,7 @@ function countTraffic(page) {
         traffic.bytes += bytes;
         traffic.files.push([new URL(request.url()).pathname, bytes]);
         const kind = new URL(request.url()).pathname.split('/')[1].replace(/\..*$/, '') || 'index';
-        const k = ['bitmap', 'background', 'fonts', 'map', 'share'].includes(kind) ? kind : 'page';
+        const k = ['bitmap', 'bitmaps', 'background', 'fonts', 'map', 'share'].includes(kind) ? kind : 'page';
         traffic.byKind[k] = (traffic.byKind[k] || 0) + bytes;
       })
       // A request finishing as its page closes has no sizes to give.

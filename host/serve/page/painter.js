@@ -13,33 +13,52 @@ export function bitmapUrl(module, id, kind, night) {
   return `bitmap/${encodeURIComponent(module)}/${id}/${kind}${night ? '-night' : ''}.png`;
 }
 
+// The most bitmaps the server puts in one bundle.
+const BUNDLE_MOST = 256;
+
 // Images by URL, each fetched once. `get` gives a loaded image or null.
+// The bitmaps asked for in one task go as one request per module (a
+// bundle: each PNG after its four-byte length), since a page's first frame
+// needs a hundred and more of them and a browser spends milliseconds on
+// every request; they are decoded off the page's thread.
 export class Bitmaps {
   constructor() {
     this.entries = new Map();
+    this.queued = [];
   }
 
   // A promise of the image (null when it cannot be had).
   load(url) {
     let entry = this.entries.get(url);
     if (!entry) {
-      const image = new Image();
-      entry = { image, loaded: false, failed: false };
+      entry = { image: null, loaded: false, failed: false };
       entry.promise = new Promise((resolve) => {
-        image.onload = () => {
-          entry.loaded = true;
+        entry.settle = (image) => {
+          entry.image = image;
+          entry.loaded = !!image;
+          entry.failed = !image;
           resolve(image);
         };
-        image.onerror = () => {
-          entry.failed = true;
-          resolve(null);
-        };
       });
-      image.decoding = 'async';
-      image.src = url;
       this.entries.set(url, entry);
+      if (!this.queued.length) queueMicrotask(() => this.send());
+      this.queued.push([url, entry]);
     }
     return entry.promise;
+  }
+
+  // Asks for what is queued, a bundle per module.
+  send() {
+    const byModule = new Map();
+    for (const [url, entry] of this.queued.splice(0)) {
+      const [, module, id, file] = url.split('/');
+      const item = `${id}-${file.replace(/\.png$/, '')}`;
+      if (!byModule.has(module)) byModule.set(module, []);
+      byModule.get(module).push([item, entry]);
+    }
+    for (const [module, items] of byModule) {
+      for (let i = 0; i < items.length; i += BUNDLE_MOST) fetchBundle(module, items.slice(i, i + BUNDLE_MOST));
+    }
   }
 
   get(url) {
@@ -56,6 +75,31 @@ export class Bitmaps {
   forgetFailed() {
     for (const [url, entry] of this.entries) if (entry.failed) this.entries.delete(url);
   }
+}
+
+// Fetches one bundle and settles each of its entries with its image, or
+// null when the server had none or the bundle could not be had.
+async function fetchBundle(module, items) {
+  let bytes = null;
+  try {
+    const response = await fetch(`bitmaps/${module}/${items.map(([item]) => item).join(',')}.bin`);
+    if (response.ok) bytes = new Uint8Array(await response.arrayBuffer());
+  } catch {
+    bytes = null;
+  }
+  let at = 0;
+  const decoding = items.map(([, entry]) => {
+    if (!bytes || at + 4 > bytes.length) return entry.settle(null);
+    const length = new DataView(bytes.buffer, at, 4).getUint32(0);
+    const png = bytes.subarray(at + 4, at + 4 + length);
+    at += 4 + length;
+    if (!length || png.length < length) return entry.settle(null);
+    return createImageBitmap(new Blob([png], { type: 'image/png' })).then(
+      (image) => entry.settle(image),
+      () => entry.settle(null),
+    );
+  });
+  await Promise.all(decoding);
 }
 
 function lit(flags, night) {
@@ -201,7 +245,7 @@ const PAINTERS = {
     if (!frame) return;
     ctx.save();
     ctx.beginPath();
-    ctx.rect(x, y, frame.naturalWidth, frame.naturalHeight);
+    ctx.rect(x, y, frame.width, frame.height);
     ctx.clip();
     ctx.drawImage(picture, x - dx, y - dy);
     ctx.drawImage(frame, x, y);
@@ -213,7 +257,7 @@ const PAINTERS = {
     const overlay = companion('overlay', true);
     if (!mask || !overlay) return;
     // The layer need only cover the mask: nothing outside it is kept.
-    const canvas = scratch(mask.naturalWidth, mask.naturalHeight);
+    const canvas = scratch(mask.width, mask.height);
     const l = canvas.getContext('2d');
     l.setTransform(1, 0, 0, 1, 0, 0);
     l.globalCompositeOperation = 'source-over';
@@ -222,7 +266,7 @@ const PAINTERS = {
     l.translate(cx - x, cy - y);
     l.rotate(radians);
     l.scale(sx, sy);
-    l.drawImage(picture, -picture.naturalWidth / 2, -picture.naturalHeight / 2);
+    l.drawImage(picture, -picture.width / 2, -picture.height / 2);
     l.setTransform(1, 0, 0, 1, 0, 0);
     l.globalCompositeOperation = 'destination-in';
     l.drawImage(mask, 0, 0);
