@@ -164,6 +164,13 @@ TEST(LivePanelFrames, OnlyGaugesWhoseDrawingChangedAreSent) {
     live.loop.cycle();
     auto quiet = live.protocol.frame();
     EXPECT_TRUE(!quiet || !json::parse(*quiet).contains("gauges")) << *quiet;
+    // A needle that drifts by less than shows (a hundredth of a pixel at
+    // its tip) is not sent again.
+    const double airspeed = live.loop.host().variables().get(sim::kVarIndicatedAirspeed);
+    live.loop.host().variables().set(sim::kVarIndicatedAirspeed, airspeed + 0.001);
+    live.loop.cycle();
+    quiet = live.protocol.frame();
+    EXPECT_TRUE(!quiet || !json::parse(*quiet).contains("gauges")) << *quiet;
     // One needle moves: its gauge alone (in each window it is placed in).
     live.loop.host().variables().set(sim::kVarIndicatedAirspeed, 120);
     live.loop.cycle();
@@ -194,6 +201,28 @@ TEST_F(ServeTest, APageIsToldThePanelThenSeesEveryGauge) {
     // Every gauge placed at least once (some twice) has its drawing.
     EXPECT_GE(placed, full["gauges"].size());
     EXPECT_FALSE(full["gauges"]["Radios!RadioComNav1"].empty());
+}
+
+// A page whose tab is hidden is sent nothing; shown again, it gets the
+// whole panel at once.
+TEST_F(ServeTest, AHiddenPageIsSentNothingUntilItShows) {
+    Page page;
+    page.next_of("hello");
+    page.next_of("frame");
+    page.send(R"({"type":"visibility","hidden":true})");
+    // A marker: the values of a watch come back whether hidden or not.
+    page.send(R"({"type":"watch","tokens":[1]})");
+    page.next_of("vars");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    page.send(R"({"type":"visibility","hidden":false})");
+    json first = page.next();
+    EXPECT_EQ(first["type"], "frame");
+    EXPECT_EQ(first.value("full", false), true) << "a frame came while hidden: " << first.dump().substr(0, 200);
+    EXPECT_GE(first["gauges"].size(), 60u);
+    // A malformed one is answered, as any malformed message, and closes.
+    page.send(R"({"type":"visibility","hidden":"yes"})");
+    auto [code, error] = page.until_closed();
+    EXPECT_NE(error.find("hidden"), std::string::npos) << error;
 }
 
 // Every draw operation names its fields, and a text comes laid out by the

@@ -16,19 +16,31 @@ void append_number(std::string& out, double value) {
     out.append(text, static_cast<size_t>(n));
 }
 
-// Appends `,"name":value` for each field.
+// Appends `,"name":value` for each field, the value to the nearest
+// multiple of its step (none: as it is).
 struct Field {
     const char* name;
     double value;
+    double step = 0;
 };
 void append_fields(std::string& out, std::initializer_list<Field> fields) {
     for (const Field& f : fields) {
         out += ",\"";
         out += f.name;
         out += "\":";
-        append_number(out, f.value);
+        append_number(out, f.step > 0 ? std::round(f.value / f.step) * f.step : f.value);
     }
 }
+
+// How finely a moving part's place is sent: its tip or edge to about a
+// twentieth of a pixel (a needle's tip 150 px from its pivot, a ball's edge
+// 150 px from its centre). A gauge whose parts drift by less than that, as
+// a fuel needle does from frame to frame, is not sent again until the drift
+// shows; the page's picture stays within a twentieth of a pixel of the
+// host's.
+constexpr double kDegreesStep = 0.02;
+constexpr double kRadiansStep = 0.0003;
+constexpr double kPixelStep = 0.05;
 
 void append_numbers(std::string& out, const std::vector<double>& values) {
     out += '[';
@@ -123,10 +135,16 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
         const double flags = (pic.transparent ? 1 : 0) | (pic.keeps_light ? 2 : 0);
         append_fields(out, {{"id", static_cast<double>(pic.bitmap)}, {"flags", flags}, {"x", pic.x}, {"y", pic.y}});
         switch (pic.kind) {
-            case Kind::Needle: append_fields(out, {{"ox", pic.ox}, {"oy", pic.oy}, {"degrees", pic.degrees}}); break;
-            case Kind::Strip: append_fields(out, {{"dx", pic.dx}, {"dy", pic.dy}}); break;
+            case Kind::Needle:
+                append_fields(out, {{"ox", pic.ox}, {"oy", pic.oy}, {"degrees", pic.degrees, kDegreesStep}});
+                break;
+            case Kind::Strip: append_fields(out, {{"dx", pic.dx, kPixelStep}, {"dy", pic.dy, kPixelStep}}); break;
             case Kind::Sprite:
-                append_fields(out, {{"cx", pic.cx}, {"cy", pic.cy}, {"radians", pic.turn}, {"sx", pic.sx}, {"sy", pic.sy}});
+                append_fields(out, {{"cx", pic.cx, kPixelStep},
+                                    {"cy", pic.cy, kPixelStep},
+                                    {"radians", pic.turn, kRadiansStep},
+                                    {"sx", pic.sx},
+                                    {"sy", pic.sy}});
                 break;
             case Kind::Image: break;
         }

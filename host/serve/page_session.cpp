@@ -61,6 +61,7 @@ public:
     }
 
     Watch& watch() override { return watch_; }
+    bool hidden() const override { return hidden_; }
 
 private:
     // Addresses without pages whose budget has come back are forgotten.
@@ -104,6 +105,21 @@ private:
         buffer_.consume(buffer_.size());
         json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (message.is_discarded()) return fail("a message must be JSON");
+        // The page's tab hidden or shown: nothing is sent to a hidden page,
+        // and a page shown again gets the whole panel as it is now.
+        if (message.is_object() && message.contains("type") && message["type"] == "visibility") {
+            const json& hidden = message.contains("hidden") ? message["hidden"] : json();
+            if (!hidden.is_boolean()) return fail("visibility needs \"hidden\": true or false");
+            if (hidden_ != hidden.get<bool>()) {
+                hidden_ = hidden.get<bool>();
+                if (!hidden_) {
+                    watch_.sent.clear();
+                    send(std::make_shared<const std::string>(core_.protocol.full_frame()));
+                    if (auto values = core_.protocol.vars(watch_)) send(std::make_shared<const std::string>(*values));
+                }
+            }
+            return read();
+        }
         try {
             PageRights rights{operates_, &core_.clients[address_].restarts};
             if (auto reply = core_.protocol.handle(message, watch_, rights)) send(std::make_shared<const std::string>(*reply));
@@ -165,6 +181,7 @@ private:
     const bool operates_;
     bool closing_ = false;
     bool behind_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace

@@ -104,7 +104,8 @@ void Server::Impl::cycle() {
         core.files.warm_up();
         if (auto frame = core.protocol.frame()) {
             Message message = std::make_shared<const std::string>(std::move(*frame));
-            for (PageLink* page : core.pages) page->send(message);
+            for (PageLink* page : core.pages)
+                if (!page->hidden()) page->send(message);
         }
         if (core.pages.size() != core.pages_told) {
             core.pages_told = core.pages.size();
@@ -112,7 +113,8 @@ void Server::Impl::cycle() {
             for (PageLink* page : core.pages) page->send(count);
         }
         for (PageLink* page : core.pages)
-            if (auto values = core.protocol.vars(page->watch()))
+            if (page->hidden()) continue;
+            else if (auto values = core.protocol.vars(page->watch()))
                 page->send(std::make_shared<const std::string>(std::move(*values)));
     } catch (const std::exception& e) {
         std::cerr << "panelhost serve: " << e.what() << "\n";

@@ -49,6 +49,8 @@ public:
     // Queues a message for the page.
     virtual void send(Message message) = 0;
     virtual Watch& watch() = 0;
+    // A page whose tab is hidden gets neither frames nor values.
+    virtual bool hidden() const = 0;
 };
 
 // Each part of the panel is named on its own, so that a connection's file

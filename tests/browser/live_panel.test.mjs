@@ -574,6 +574,19 @@ try {
       return { counted: window.panelPage.frameTimes.slice(before).map((f) => f.gauges), blank };
     });
     check(painted.counted.join() === '0' && !painted.blank, 'a hidden tab paints nothing', JSON.stringify(painted));
+    // Nor does the host send it anything; shown again, it has the panel at once.
+    const quiet = await t.evaluate(async () => {
+      const before = window.panelPage.lastTick;
+      await new Promise((r) => setTimeout(r, 1500));
+      const still = window.panelPage.lastTick === before;
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+      document.dispatchEvent(new Event('visibilitychange'));
+      const shown = performance.now();
+      while (window.panelPage.lastTick === before && performance.now() - shown < 3000) await new Promise((r) => setTimeout(r, 20));
+      return { still, back: window.panelPage.lastTick !== before, ms: Math.round(performance.now() - shown) };
+    });
+    check(quiet.still, 'the host sends a hidden tab nothing', JSON.stringify(quiet));
+    check(quiet.back && quiet.ms < 1000, 'shown again, the tab has the panel within a second', JSON.stringify(quiet));
     await context.close();
   });
 

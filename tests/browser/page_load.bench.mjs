@@ -8,8 +8,9 @@
 // - the time to a complete panel (every shown gauge painted, every shown
 //   window's picture and the fonts in) on the fresh server, then on the
 //   warm one;
-// - while flying (18 updates a second): the updates painted, the paint time
-//   per frame, and the CPU the browser spends, from Chromium's own task
+// - while flying (18 updates a second), straight and level and then in a
+//   turn: the updates painted, the paint time per frame, and the CPU the
+//   browser spends, from Chromium's own task
 //   time (CDP Performance.getMetrics) and from /proc for all its processes;
 // - the GPS map's bytes a second.
 //
@@ -158,13 +159,14 @@ async function flying(page, seconds) {
     ([t0, n0]) => ({ ticks: window.panelPage.lastTick - t0, frames: window.panelPage.frameTimes.slice(-Math.max(1, 500 - n0)) }),
     [tickBefore, framesBefore],
   );
-  const recent = frames.slice(-Math.round(seconds * 18));
+  const recent = frames.filter((f) => f.tick > tickBefore);
   const paintMs = recent.map((f) => f.ms).sort((a, b) => a - b);
   const median = paintMs.length ? paintMs[Math.floor(paintMs.length / 2)] : 0;
   const worst = paintMs.length ? paintMs[paintMs.length - 1] : 0;
   return {
     ticks,
     frames: recent.length,
+    gauges: recent.reduce((n, f) => n + f.gauges, 0),
     median,
     worst,
     taskShare: (after.TaskDuration - before.TaskDuration) / seconds,
@@ -208,14 +210,23 @@ try {
     await warm.page.screenshot({ path: shot });
     console.log(`# ${device}: wrote ${shot}`);
     if (device === 'tablet-landscape') {
+      const say = (what, f) =>
+        console.log(
+          `# ${what}, tablet-landscape, 8 s: ${f.ticks} updates, ${f.frames} of them with gauges to paint, ${f.gauges} ` +
+            `gauges painted; paint per frame median ${f.median.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms; ` +
+            `page main thread ${(f.taskShare * 100).toFixed(1)}% of a core, all of Chromium's processes ` +
+            `${(f.treeShare * 100).toFixed(1)}% of a core; GPS map ${kb(f.mapRate)}/s`,
+        );
       const f = await flying(warm.page, 8);
-      console.log(
-        `# flying, tablet-landscape, 8 s: ${f.ticks} updates, ${f.frames} frames painted; paint per frame median ` +
-          `${f.median.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms; page main thread ${(f.taskShare * 100).toFixed(1)}% of a core` +
-          `, all of Chromium's processes ${(f.treeShare * 100).toFixed(1)}% of a core` +
-          `; GPS map ${kb(f.mapRate)}/s`,
-      );
+      say('flying straight and level', f);
       sane(f.frames > 0, 'frames are painted while flying', `${f.frames}`);
+      // A turn under the autopilot: the heading bug 90 degrees round, the
+      // attitude, heading, turn, compass and ADF moving every update.
+      await warm.page.keyboard.press('z');
+      await warm.page.keyboard.press('h');
+      for (let i = 0; i < 90; i += 1) await warm.page.keyboard.press('.');
+      await warm.page.waitForTimeout(1500);
+      say('turning', await flying(warm.page, 8));
       // Hidden: nothing painted.
       await warm.page.evaluate(() => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });

@@ -1,7 +1,9 @@
 // The WebSocket to the panel host: sending, receiving, and reconnecting
 // with a growing delay when the host goes away. The host sends a frame at
 // least once a second; a link silent for longer than SILENT_MS is taken as
-// lost even before the socket says so. A lost link dims the panel, says so,
+// lost even before the socket says so. While the tab is hidden the page
+// tells the host, which then sends it nothing until it shows again (and
+// then the whole panel anew). A lost link dims the panel, says so,
 // offers "retry now" and counts what the pilot pressed meanwhile.
 import { $ } from './dom.js';
 import { logLine } from './event_log.js';
@@ -20,7 +22,7 @@ let dropped = 0;
 
 export function send(message) {
   // A page that only watches asks for values, nothing else.
-  if (!state.operates && message.type !== 'watch') {
+  if (!state.operates && message.type !== 'watch' && message.type !== 'visibility') {
     flash('this page only watches the panel');
     return false;
   }
@@ -70,6 +72,7 @@ export function retryNow() {
 
 function watchHeartbeat() {
   setInterval(() => {
+    if (document.hidden) return;
     if (state.connected && state.socket && performance.now() - state.lastHeard > SILENT_MS) lost(state.socket);
   }, 250);
 }
@@ -101,6 +104,7 @@ export function connect() {
     state.connected = true;
     state.lastHeard = performance.now();
     dropped = 0;
+    if (document.hidden) tellVisibility();
     showOffline();
     updateStatus();
   };
@@ -116,6 +120,13 @@ export function connect() {
     receive(message);
   };
   socket.onclose = () => lost(socket);
+}
+
+// Tells the host whether this tab is hidden.
+export function tellVisibility() {
+  if (!document.hidden) state.lastHeard = performance.now();
+  if (state.socket && state.socket.readyState === WebSocket.OPEN && state.connected)
+    state.socket.send(JSON.stringify({ type: 'visibility', hidden: document.hidden }));
 }
 
 let heartbeat = false;

@@ -1,6 +1,7 @@
 // The page on a tablet or phone: the whole screen on request, the screen
-// kept awake while the aircraft flies, and nothing painted while the tab is
-// hidden (the gauges catch up from their last operations when it shows).
+// kept awake while the aircraft flies, and nothing read or painted while the
+// tab is hidden (the host sends the whole panel anew when it shows).
+import { tellVisibility } from './connection.js';
 import { $ } from './dom.js';
 import { repaintStale } from './painting.js';
 import { showMap } from './panel_view.js';
@@ -51,6 +52,7 @@ export function wireDevice() {
   // The aircraft pauses and runs, the link comes and goes: looked at now and then.
   setInterval(keepAwake, 5000);
   document.addEventListener('visibilitychange', () => {
+    tellVisibility();
     if (!document.hidden) {
       repaintStale();
       if (state.mapSeq !== null) showMap(state.mapSeq);

@@ -1,0 +1,17 @@
+import { launchChromium, startServer } from '/work/main/tests/browser/harness.mjs';
+const args = { panelhost: '/work/main/build/bin/panelhost', config: '/work/main/build/aircraft/demo/panel.cfg', modules: '/work/main/build/gauges', chromium: '/usr/bin/chromium', out: '/tmp/probe' };
+const server = startServer(args, { paused: false });
+const url = await server.url;
+const browser = await launchChromium(args);
+const context = await browser.newContext({ viewport: { width: 1366, height: 1024 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+const page = await context.newPage();
+const counts = {};
+page.on('websocket', (ws) => ws.on('framereceived', (f) => { try { const m = JSON.parse(f.payload); if (m.gauges) for (const k of Object.keys(m.gauges)) counts[k] = (counts[k]||0)+1; } catch {} }));
+await page.goto(url);
+await page.evaluate(async () => { await window.panelPage.ready; });
+for (const k in counts) delete counts[k];
+await page.waitForTimeout(5000);
+console.log(Object.entries(counts).sort((a,b)=>b[1]-a[1]).map(([k,v])=>`${k} ${v}`).join('\n'));
+const shown = await page.evaluate(() => [...document.querySelectorAll('.window')].filter(w => getComputedStyle(w).display !== 'none').map(w => w.id || w.className));
+console.log(shown);
+await browser.close(); server.child.kill('SIGTERM');
