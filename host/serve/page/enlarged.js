@@ -95,10 +95,12 @@ function layout() {
   const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
   // A gauge much wider than a portrait screen (a radio on a phone) is
-  // turned a quarter clockwise when that makes it far larger.
+  // turned a quarter clockwise when that makes it far larger; a lever never
+  // is, so that it moves the way it does on the panel.
   const upright = Math.min(width / fw, height / fh);
   const turned = Math.min(width / fh, height / fw);
-  view.turned = turned > upright * TURN_GAIN;
+  const lever = gauge.areas.some((a) => a.press && a.drag);
+  view.turned = !lever && turned > upright * TURN_GAIN;
   const scale = Math.max(0.1, view.turned ? turned : upright);
   view.scale = scale;
   const holder = $('#enlarged-gauge');
@@ -111,6 +113,7 @@ function layout() {
   canvas.height = Math.round(fh * scale * dpr);
   canvas.style.width = `${fw * scale}px`;
   canvas.style.height = `${fh * scale}px`;
+  view.behind = null;
   view.targets = targetsOf(gauge, scale);
   holder.querySelector('.targets').replaceChildren(
     ...view.targets.map((t) =>
@@ -122,6 +125,32 @@ function layout() {
     ),
   );
   paintEnlarged();
+}
+
+// The window's picture behind the gauge, as on the panel: a lever's slot
+// and its marks, a knob's labels.
+// Drawn again when the picture changes (night, day).
+function showPanelBehind(holder, gauge, scale) {
+  const placed = gauge.canvases.find((c) => {
+    const win = state.windows.get(c.window);
+    return win && win.background && win.background.complete && win.background.naturalWidth;
+  });
+  const win = placed && state.windows.get(placed.window);
+  const src = win ? win.background.getAttribute('src') : '';
+  if (view.behind === src) return;
+  view.behind = src;
+  if (!win) {
+    holder.style.backgroundImage = '';
+    return;
+  }
+  const [x, y, w] = placed.place;
+  // CSS pixels on the enlarged gauge for a pixel of the window.
+  const k = (scale * faceOf(gauge)[0]) / w;
+  Object.assign(holder.style, {
+    backgroundImage: `url("${src}")`,
+    backgroundSize: `${win.info.width * k}px ${win.info.height * k}px`,
+    backgroundPosition: `${-x * k}px ${-y * k}px`,
+  });
 }
 
 function faceOf(gauge) {
@@ -152,6 +181,7 @@ export function paintEnlarged() {
   if (!view) return;
   const canvas = $('#enlarged-gauge canvas');
   const scale = canvas.width / faceOf(view.gauge)[0];
+  showPanelBehind($('#enlarged-gauge'), view.gauge, view.scale);
   paint(canvas.getContext('2d'), view.gauge.module, view.gauge.ops, state.night, bitmaps, scale);
 }
 

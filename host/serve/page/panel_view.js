@@ -57,7 +57,7 @@ export function buildPanel(panel) {
         gauge = { name: g.name, module: g.name.split('!')[0], areas: g.areas, ops: [], seq: 0, canvases: [] };
         state.gauges.set(g.name, gauge);
       }
-      gauge.canvases.push({ canvas, ctx: canvas.getContext('2d'), window: info.ident });
+      gauge.canvases.push({ canvas, ctx: canvas.getContext('2d'), window: info.ident, place: [g.x, g.y, g.width, g.height] });
       div.append(canvas);
       addAreaOutlines(areas, g);
       addSourceLabel(areas, g);
