@@ -698,6 +698,8 @@ TEST_F(ServeTest, AFirstPagesPicturesAreMadeBeforeItAsks) {
     const std::string tail = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     for (const char* path : {"/background/0.webp", "/background/225.webp"})
         EXPECT_EQ(raw(std::string("GET ") + path + tail).substr(0, 12), "HTTP/1.1 200") << path;
+    // The page's fonts too, where the build made them.
+    raw("GET /fonts/sans.woff2" + tail);
     EXPECT_EQ(server_->pictures_kept(), kept);
 }
 

@@ -363,8 +363,11 @@ void PanelFiles::warm_up() {
     auto add = [&](std::string path) {
         if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
     };
-    // The bitmaps first, as a page asks: each operation's own, and a strip's
-    // frame or a sprite's mask and overlay after it.
+    // The fonts first (small, and a page asks for them before anything
+    // else), then the bitmaps as a page asks: each operation's own, and a
+    // strip's frame or a sprite's mask and overlay after it.
+    for (const char* font : {"/fonts/quartz.woff2", "/fonts/sans.woff2", "/fonts/sans-bold.woff2"})
+        if (!web_font_file(std::string_view(font).substr(7)).empty()) add(font);
     for (const WindowConfig& w : config.windows) {
         if (!shown(w)) continue;
         for (const GaugePlacement& p : w.gauges) {

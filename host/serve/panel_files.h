@@ -65,8 +65,9 @@ public:
     void set_post(Post post);
 
     // Starts making, on the picture thread, what a first page asks for: the
-    // pictures of the windows open at start or shown by a layout, and the
-    // bitmaps their gauges draw now, by day. Once; later calls do nothing.
+    // text fonts, the pictures of the windows open at start or shown by a
+    // layout, and the bitmaps their gauges draw now, by day. Once; later
+    // calls do nothing.
     void warm_up();
 
     // Pictures and fonts kept so far, and being made now.

@@ -3,10 +3,17 @@
 import { $ } from './dom.js';
 import { state } from './state.js';
 
+// Sets a property only when it changes: a page element written every
+// update, even with the same text, is laid out and drawn again, and the
+// screen's compositor redraws everything between it and the gauges.
+function put(element, property, value) {
+  if (element[property] !== value) element[property] = value;
+}
+
 export function setStatus(kind, text) {
   const s = $('#status');
-  s.dataset.state = kind;
-  $('#status-text').textContent = text;
+  if (s.dataset.state !== kind) s.dataset.state = kind;
+  put($('#status-text'), 'textContent', text);
 }
 
 // The flight's time as h:mm:ss.
@@ -16,11 +23,19 @@ function clock(seconds) {
   return `${Math.floor(s / 3600)}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
 }
 
-// Frames heard in the last second.
+// Frames heard in the last second, and that count as the status line shows
+// it: taken once a second, so that the line changes no more often.
+let frameRate = 0;
+let frameRateAt = 0;
+
 export function countFrame() {
   const now = performance.now();
   state.frameStamps.push(now);
   while (state.frameStamps.length && state.frameStamps[0] < now - 1000) state.frameStamps.shift();
+  if (now - frameRateAt >= 1000) {
+    frameRate = state.frameStamps.length;
+    frameRateAt = now;
+  }
 }
 
 export function updateStatus() {
@@ -28,7 +43,7 @@ export function updateStatus() {
   const parts = [state.operates ? 'connected' : 'watching only'];
   if (state.pages > 1) parts.push(`${state.pages} pages`);
   parts.push(`flight ${clock(state.seconds)}`);
-  parts.push(state.paused ? 'paused' : `${state.frameStamps.length}/s`);
+  parts.push(state.paused ? 'paused' : `${frameRate}/s`);
   if (state.speed !== 1) parts.push(`×${state.speed}`);
   // A real simulator flying the aircraft: its link's state and delay.
   const link = state.link;
@@ -37,13 +52,16 @@ export function updateStatus() {
     if (link.missing && link.missing.length) parts.push(`lacks ${link.missing.length} propert${link.missing.length === 1 ? 'y' : 'ies'}`);
   }
   const kind = link && link.state !== 'connected' ? 'simulator-lost' : state.paused ? 'paused' : 'connected';
-  setStatus(kind, parts.join(' · '));
-  $('#status').title = `model tick ${state.tick}`;
-  $('#pause').setAttribute('aria-pressed', String(state.paused));
-  $('#pause').textContent = state.paused ? 'Run' : 'Pause';
-  $('#step').disabled = !state.paused;
+  const text = parts.join(' · ');
+  // The model's tick in the tooltip, taken when the line changes.
+  if ($('#status-text').textContent !== text) $('#status').title = `model tick ${state.tick}`;
+  setStatus(kind, text);
+  const pause = $('#pause');
+  if (pause.getAttribute('aria-pressed') !== String(state.paused)) pause.setAttribute('aria-pressed', String(state.paused));
+  put(pause, 'textContent', state.paused ? 'Run' : 'Pause');
+  put($('#step'), 'disabled', !state.paused);
   const speed = $('#speed');
-  if (document.activeElement !== speed) speed.value = String(state.speed);
+  if (document.activeElement !== speed) put(speed, 'value', String(state.speed));
 }
 
 // The warning horns sounding now ("stall", "gear"): a red word each in the
