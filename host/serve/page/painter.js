@@ -94,12 +94,31 @@ async function fetchBundle(module, items) {
     const png = bytes.subarray(at + 4, at + 4 + length);
     at += 4 + length;
     if (!length || png.length < length) return entry.settle(null);
-    return createImageBitmap(new Blob([png], { type: 'image/png' })).then(
+    return decodePng(png).then(
       (image) => entry.settle(image),
       () => entry.settle(null),
     );
   });
   await Promise.all(decoding);
+}
+
+// A PNG's picture, decoded off the page's thread: by the browser's image
+// decoder where it has one (a secure page: loopback, or HTTPS), which costs
+// the page's thread next to nothing; else through a Blob, which costs it
+// about a millisecond a bitmap.
+async function decodePng(png) {
+  if (typeof ImageDecoder !== 'function') return createImageBitmap(new Blob([png], { type: 'image/png' }));
+  const decoder = new ImageDecoder({ data: png, type: 'image/png' });
+  try {
+    const { image } = await decoder.decode();
+    try {
+      return await createImageBitmap(image);
+    } finally {
+      image.close();
+    }
+  } finally {
+    decoder.close();
+  }
 }
 
 function lit(flags, night) {
