@@ -227,6 +227,16 @@ try {
           [...document.querySelectorAll('#enlarged .target')].filter((t) => t.offsetWidth < 44 || t.offsetHeight < 44).length,
         );
         check(small === 0, `${gauge}: every place to press is a finger wide on the ${name}`, `${small} smaller`);
+        // Painted, its window's picture behind it, even where this screen's
+        // layout leaves its window out (the throttle on the phone).
+        const drawn = await s.page.evaluate(() => {
+          const c = document.querySelector('#enlarged-gauge canvas');
+          const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          let opaque = 0;
+          for (let i = 3; i < data.length; i += 4) opaque += data[i] > 0;
+          return { share: opaque / (data.length / 4), behind: document.querySelector('#enlarged-gauge').style.backgroundImage };
+        });
+        check(drawn.share > 0.05 && /background\//.test(drawn.behind), `${gauge}: painted enlarged on the ${name}`, JSON.stringify(drawn));
         await s.page.screenshot({ path: path.join(args.out, `touch_${name}_${gauge.split('!')[1]}.png`) });
         await s.page.keyboard.press('Escape');
       }

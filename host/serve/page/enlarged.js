@@ -9,6 +9,8 @@ import { centreOf, helpOf, pointFor, pressIndexAt, stepOf, stepPair } from './ar
 import { send } from './connection.js';
 import { $, element } from './dom.js';
 import { paint } from './painter.js';
+import { waitsFor } from './painting.js';
+import { backgroundUrl } from './panel_view.js';
 import { bitmaps, state } from './state.js';
 
 // The least size of a place to press, in CSS pixels.
@@ -68,6 +70,8 @@ export function openEnlarged(gauge) {
   root.hidden = false;
   document.body.classList.add('enlarged-open');
   layout();
+  // Its bitmaps, should its windows be closed here and the gauge unpainted.
+  Promise.all(waitsFor(gauge)).then(() => view && view.gauge === gauge && paintEnlarged());
   $('#enlarged-close').focus();
 }
 
@@ -129,14 +133,15 @@ function layout() {
 
 // The window's picture behind the gauge, as on the panel: a lever's slot
 // and its marks, a knob's labels.
-// Drawn again when the picture changes (night, day).
+// Drawn again when the picture changes (night, day). The window need not
+// be open on this page (a phone's layout may leave it out).
 function showPanelBehind(holder, gauge, scale) {
   const placed = gauge.canvases.find((c) => {
     const win = state.windows.get(c.window);
-    return win && win.background && win.background.complete && win.background.naturalWidth;
+    return win && win.background;
   });
   const win = placed && state.windows.get(placed.window);
-  const src = win ? win.background.getAttribute('src') : '';
+  const src = win ? backgroundUrl(win.info.ident) : '';
   if (view.behind === src) return;
   view.behind = src;
   if (!win) {
