@@ -700,6 +700,28 @@ TEST_F(ServeTest, AFirstPagesPicturesAreMadeBeforeItAsks) {
         EXPECT_EQ(raw(std::string("GET ") + path + tail).substr(0, 12), "HTTP/1.1 200") << path;
     // The page's fonts too, where the build made them.
     raw("GET /fonts/sans.woff2" + tail);
+    // And the bitmaps a first frame paints from, as the page names them:
+    // each operation's own, a sprite's mask and overlay.
+    Page page;
+    page.next_of("hello");
+    json full = page.next_of("frame");
+    int asked = 0;
+    for (const char* name : {"Mainpanel!Asi", "Attitudepanel!Attitude"}) {
+        const std::string module = std::string(name).substr(0, std::string(name).find('!'));
+        for (const json& op : full["gauges"][name]) {
+            if (!op.contains("id")) continue;
+            const int id = op["id"];
+            const bool transparent = op["flags"].get<int>() & 1;
+            std::vector<std::string> files = {std::to_string(id) + (transparent ? "/transparent.png" : "/opaque.png")};
+            if (op["op"] == "sprite")
+                for (const char* kind : {"/mask.png", "/overlay.png"}) files.push_back(std::to_string(id + 1) + kind);
+            for (const std::string& file : files) {
+                EXPECT_EQ(raw("GET /bitmap/" + module + "/" + file + tail).substr(0, 12), "HTTP/1.1 200") << file;
+                ++asked;
+            }
+        }
+    }
+    EXPECT_GT(asked, 5);
     EXPECT_EQ(server_->pictures_kept(), kept);
 }
 

@@ -153,4 +153,20 @@ void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selectio
     out += ']';
 }
 
+std::vector<DrawBitmap> draw_bitmaps(const GaugeState& gauge) {
+    using Kind = render::ElementPicture::Kind;
+    std::vector<DrawBitmap> bitmaps;
+    for (const ElementState& e : gauge.elements()) {
+        render::ElementPicture pic;
+        if (e.record->kind == kElementString || !render::element_picture(e, pic)) continue;
+        bitmaps.push_back({pic.bitmap, pic.transparent ? "transparent" : "opaque"});
+        if (pic.kind == Kind::Strip) bitmaps.push_back({pic.bitmap + 1, "transparent"});
+        if (pic.kind == Kind::Sprite) {
+            bitmaps.push_back({pic.bitmap + 1, "mask"});
+            bitmaps.push_back({pic.bitmap + 1, "overlay"});
+        }
+    }
+    return bitmaps;
+}
+
 }  // namespace panel::serve

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/gauge_state.h"
 
@@ -16,6 +17,18 @@ namespace panel::serve {
 // a JSON array (see PROTOCOL.md beside this file). `selection` is the host's
 // highlight selection.
 void append_draw_ops(std::string& out, const GaugeState& gauge, int32_t selection);
+
+// A bitmap the page paints a gauge's operations from, in the kind it asks
+// for (`opaque`, `transparent`, `mask` or `overlay`).
+struct DrawBitmap {
+    int32_t id;
+    const char* kind;
+};
+
+// The bitmaps the gauge's operations paint from, as at its last update, in
+// the order the page asks for them: each operation's own, then a strip's
+// frame or a sprite's mask and overlay.
+std::vector<DrawBitmap> draw_bitmaps(const GaugeState& gauge);
 
 // Appends `text` as a JSON string. Bytes beyond ASCII are read as Latin-1,
 // the character set of the modules' texts.

@@ -2,8 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -373,22 +371,9 @@ void PanelFiles::warm_up() {
         for (const GaugePlacement& p : w.gauges) {
             const GaugeState* gauge = host.gauge(p.gauge);
             if (gauge == nullptr) continue;
-            std::string ops;
-            append_draw_ops(ops, *gauge, host.selection());
             const std::string module = p.gauge.substr(0, p.gauge.find('!'));
-            const auto bitmap = [&](int64_t id, const char* kind) {
-                add("/bitmap/" + module + "/" + std::to_string(id) + "/" + kind + ".png");
-            };
-            for (const nlohmann::json& op : nlohmann::json::parse(ops, nullptr, false)) {
-                if (!op.is_object() || !op.contains("id") || !op.contains("flags")) continue;
-                const int64_t id = op["id"].get<int64_t>();
-                bitmap(id, (op["flags"].get<int64_t>() & 1) ? "transparent" : "opaque");
-                if (op["op"] == "strip") bitmap(id + 1, "transparent");
-                if (op["op"] == "sprite") {
-                    bitmap(id + 1, "mask");
-                    bitmap(id + 1, "overlay");
-                }
-            }
+            for (const DrawBitmap& b : draw_bitmaps(*gauge))
+                add("/bitmap/" + module + "/" + std::to_string(b.id) + "/" + b.kind + ".png");
         }
     }
     for (const WindowConfig& w : config.windows)
