@@ -112,10 +112,11 @@ void Server::Impl::cycle() {
             Message count = pages_message(core.pages_told);
             for (PageLink* page : core.pages) page->send(count);
         }
-        for (PageLink* page : core.pages)
+        for (PageLink* page : core.pages) {
             if (page->hidden()) continue;
-            else if (auto values = core.protocol.vars(page->watch()))
+            if (auto values = core.protocol.vars(page->watch()))
                 page->send(std::make_shared<const std::string>(std::move(*values)));
+        }
     } catch (const std::exception& e) {
         std::cerr << "panelhost serve: " << e.what() << "\n";
     }

@@ -20,12 +20,12 @@ function coveredBy(upper, order) {
   let count = 0;
   order.forEach((win, i) => {
     if (i >= order.indexOf(upper) || !win.open) return;
+    const at = windowPlace(win);
     for (const g of win.info.gauges) {
       const [fw, fh] = g.face;
       for (const a of g.areas) {
         if (!a.press) continue;
         const [l, t, r, b] = a.box;
-        const at = windowPlace(win);
         const x = at.x + g.x + (((l + r) / 2) * g.width) / fw;
         const y = at.y + g.y + (((t + b) / 2) * g.height) / fh;
         if (inside(x, y, upper)) count += 1;

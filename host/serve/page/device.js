@@ -16,8 +16,12 @@ let wakeLock = null;
 
 // Asks for the screen to stay on while connected, flying and seen; lets it
 // go otherwise. Browsers without the Wake Lock API keep their own habits.
+function wanted() {
+  return state.connected && !state.paused && !document.hidden;
+}
+
 export function keepAwake() {
-  const want = state.connected && !state.paused && !document.hidden;
+  const want = wanted();
   if (!('wakeLock' in navigator)) return;
   if (want && !wakeLock) {
     wakeLock = 'asking';
@@ -28,7 +32,7 @@ export function keepAwake() {
         lock.addEventListener('release', () => {
           if (wakeLock === lock) wakeLock = null;
         });
-        if (!(state.connected && !state.paused && !document.hidden)) keepAwake();
+        if (!wanted()) keepAwake();
       })
       .catch(() => {
         wakeLock = null;

@@ -13,7 +13,7 @@ import { wirePointer } from './pointer.js';
 import { ready, state } from './state.js';
 import { closeEnlarged, enlargedOpen, enlargedTarget, openEnlarged } from './enlarged.js';
 import { wireKeys } from './keys.js';
-import { applyZoom, setNight, setOverlay, setTools, setZoom, zoomStep } from './view.js';
+import { applyZoom, setNight, setOverlay, setTools, setZoom, ZOOM_LEAST, ZOOM_MOST, zoomStep } from './view.js';
 
 // A fresh flight starts for every page on the panel: asked first, naming them.
 function confirmReset(name, go) {
@@ -172,9 +172,9 @@ window.panelPage = {
 // What this device chose last time.
 state.watched = recall('watched', []).filter(Number.isInteger);
 {
-  // 'fit', or a zoom a step or a pinch left (a number from 0.1 to 6).
+  // 'fit', or a zoom a step or a pinch left (within the view's limits).
   const zoom = recall('zoom', 'fit');
-  state.zoom = zoom === 'fit' || (Number(zoom) >= 0.1 && Number(zoom) <= 6) ? zoom : 'fit';
+  state.zoom = zoom === 'fit' || (Number(zoom) >= ZOOM_LEAST && Number(zoom) <= ZOOM_MOST) ? zoom : 'fit';
 }
 if (recall('night', false) === true) setNight(true);
 

@@ -82,8 +82,8 @@ export function setZoom(zoom) {
 // The zoom a step of 10 % takes: the least and most a finger or a wheel
 // brings the panel to.
 const ZOOM_STEP = 1.1;
-const ZOOM_LEAST = 0.1;
-const ZOOM_MOST = 6;
+export const ZOOM_LEAST = 0.1;
+export const ZOOM_MOST = 6;
 
 // Zooms to `scale`, keeping the panel point under the page point (x, y)
 // where it was (by default the stage's centre).
