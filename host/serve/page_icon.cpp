@@ -51,14 +51,14 @@ void draw_icon(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void put16(std::string& out, uint16_t v) {
+void put_le16(std::string& out, uint16_t v) {
     out += static_cast<char>(v & 0xff);
     out += static_cast<char>(v >> 8);
 }
 
-void put32(std::string& out, uint32_t v) {
-    put16(out, static_cast<uint16_t>(v & 0xffff));
-    put16(out, static_cast<uint16_t>(v >> 16));
+void put_le32(std::string& out, uint32_t v) {
+    put_le16(out, static_cast<uint16_t>(v & 0xffff));
+    put_le16(out, static_cast<uint16_t>(v >> 16));
 }
 
 }  // namespace
@@ -79,19 +79,19 @@ std::string favicon_ico() {
     const std::string png = icon_png(kSide);
     std::string ico;
     // The directory: reserved, type 1 (icon), one image.
-    put16(ico, 0);
-    put16(ico, 1);
-    put16(ico, 1);
+    put_le16(ico, 0);
+    put_le16(ico, 1);
+    put_le16(ico, 1);
     // Its entry: width, height, no palette, reserved, planes, bits per
     // pixel, the image's size and where it starts (after this header).
     ico += static_cast<char>(kSide);
     ico += static_cast<char>(kSide);
     ico += '\0';
     ico += '\0';
-    put16(ico, 1);
-    put16(ico, 32);
-    put32(ico, static_cast<uint32_t>(png.size()));
-    put32(ico, 6 + 16);
+    put_le16(ico, 1);
+    put_le16(ico, 32);
+    put_le32(ico, static_cast<uint32_t>(png.size()));
+    put_le32(ico, 6 + 16);
     return ico + png;
 }
 

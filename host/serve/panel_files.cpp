@@ -295,10 +295,7 @@ void PanelFiles::fetch_bundle(std::string_view rest, Reply reply) {
         if (--gathering->waiting > 0) return;
         auto body = std::make_shared<std::string>();
         for (const auto& part : gathering->parts) {
-            const uint32_t n = part ? static_cast<uint32_t>(part->size()) : 0;
-            const char length[4] = {static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
-                                    static_cast<char>(n)};
-            body->append(length, 4);
+            put_be32(*body, part ? static_cast<uint32_t>(part->size()) : 0);
             if (part) body->append(*part);
         }
         gathering->reply({Resource{std::move(body), "application/octet-stream", true}, {}});

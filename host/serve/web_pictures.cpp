@@ -21,15 +21,11 @@ struct LiqDeleter {
 template <typename T>
 using LiqPtr = std::unique_ptr<T, LiqDeleter>;
 
-void put32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
-}
-
 void chunk(std::string& out, const char* type, const std::string& data) {
-    put32(out, static_cast<uint32_t>(data.size()));
+    put_be32(out, static_cast<uint32_t>(data.size()));
     const std::string body = std::string(type, 4) + data;
     out += body;
-    put32(out,
+    put_be32(out,
           static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
 }
 
@@ -65,8 +61,8 @@ std::string write_palette_png(int width, int height, const uint8_t* indices, con
     }
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string header;
-    put32(header, static_cast<uint32_t>(width));
-    put32(header, static_cast<uint32_t>(height));
+    put_be32(header, static_cast<uint32_t>(width));
+    put_be32(header, static_cast<uint32_t>(height));
     header += std::string("\x08\x03\x00\x00\x00", 5);  // 8 bits, palette, deflate, no filter, no interlace
     chunk(png, "IHDR", header);
     std::string plte, trns;
@@ -88,6 +84,10 @@ std::string write_palette_png(int width, int height, const uint8_t* indices, con
 }
 
 }  // namespace
+
+void put_be32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+}
 
 std::optional<std::string> exact_palette_png(cairo_surface_t* image) {
     const int width = cairo_image_surface_get_width(image);

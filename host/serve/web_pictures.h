@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,5 +26,9 @@ std::optional<std::string> exact_palette_png(cairo_surface_t* image);
 // The whole image (ARGB32) as WebP at `quality` (0 to 100) with its alpha
 // kept exactly; throws std::runtime_error when the encoder fails.
 std::string webp_picture(cairo_surface_t* image, float quality = 90);
+
+// Appends `v` in four bytes, the most significant first: a PNG's lengths,
+// and a bitmap bundle's.
+void put_be32(std::string& out, uint32_t v);
 
 }  // namespace panel::serve
